@@ -88,15 +88,15 @@ def robe(suit, rank):
     main, inner, trim = SUIT_CLOTHES[suit]
     out = []
     # shoulders and chest, running into the middle line
-    out.append('<path d="M24 %g V252C24 218 56 200 98 190L136 178H204L242 190C284 200 316 218 316 252V%g Z" '
+    out.append('<path d="M18 %g V232C18 202 54 186 96 180L136 172H204L244 180C286 186 322 202 322 232V%g Z" '
                'fill="%s" %s/>' % (MID, MID, main, LINE))
     # V-shaped neckline with the undershirt showing
-    out.append('<path d="M132 178L170 238L208 178Z" fill="%s" %s/>' % (inner, LINE))
+    out.append('<path d="M134 172L170 236L206 172Z" fill="%s" %s/>' % (inner, LINE))
     # gold edging on the lapels
-    out.append('<path d="M120 179L170 252L220 179" fill="none" stroke="%s" stroke-width="9" '
+    out.append('<path d="M122 173L170 250L218 173" fill="none" stroke="%s" stroke-width="9" '
                'stroke-linejoin="round"/>' % trim)
-    out.append('<path d="M114 179L170 260L226 179" fill="none" stroke="%s" stroke-width="2"/>' % INK)
-    out.append('<path d="M126 179L170 244L214 179" fill="none" stroke="%s" stroke-width="2"/>' % INK)
+    out.append('<path d="M116 173L170 258L224 173" fill="none" stroke="%s" stroke-width="2"/>' % INK)
+    out.append('<path d="M128 173L170 242L212 173" fill="none" stroke="%s" stroke-width="2"/>' % INK)
     if rank == "K":
         # ermine cape collar: white with small black tails
         wing = "M34 228C48 206 80 194 112 186L140 180L152 200C120 206 84 220 58 246Z"
@@ -203,14 +203,14 @@ def queen(suit):
     hair = SUIT_HAIR[suit]
     out = []
     # long hair falling behind the shoulders
-    out.append('<path d="M126 90C104 126 110 176 92 214C112 222 132 214 142 196'
-               'L198 196C208 214 228 222 248 214C230 176 236 126 214 90Z" '
+    out.append('<path d="M126 90C110 126 116 170 106 204C120 210 134 204 142 192'
+               'L198 192C206 204 220 210 234 204C224 170 230 126 214 90Z" '
                'fill="%s" %s/>' % (hair, LINE))
     out.append(robe(suit, "Q"))
     # locks of hair lying over the shoulders, in front of the robe
-    out.append('<path d="M132 150C128 176 116 200 100 220C122 222 140 206 146 180Z" '
+    out.append('<path d="M132 150C130 172 124 192 114 210C130 212 142 198 146 178Z" '
                'fill="%s" %s/>' % (hair, LINE))
-    out.append('<path d="M208 150C212 176 224 200 240 220C218 222 200 206 194 180Z" '
+    out.append('<path d="M208 150C210 172 216 192 226 210C210 212 198 198 194 178Z" '
                'fill="%s" %s/>' % (hair, LINE))
     out.append(neck_and_head())
     out.append(face("Q"))
@@ -302,10 +302,10 @@ def held_item(rank, suit):
         out.append('<path d="M90 138H112" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % INK)
         out.append('<path d="M90 138H112" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % GOLD)
     # sleeve cuff and hand gripping it
-    out.append('<path d="M70 250C72 240 80 234 92 234C102 234 108 240 108 248Z" fill="%s" %s/>'
+    out.append('<path d="M70 232C72 222 80 216 92 216C102 216 108 222 108 230Z" fill="%s" %s/>'
                % (trim, LINE))
-    out.append('<ellipse cx="90" cy="226" rx="13" ry="11" fill="%s" %s/>' % (SKIN, LINE))
-    out.append('<path d="M82 222H97M81 229H96" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+    out.append('<ellipse cx="90" cy="208" rx="13" ry="11" fill="%s" %s/>' % (SKIN, LINE))
+    out.append('<path d="M82 204H97M81 211H96" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
                % INK)
     return "\n".join(out)
 
@@ -321,7 +321,7 @@ def card_svg(rank, suit):
     # picture panel: the full face, notched at the two index corners
     panel = "M76 6H334V406H264V524H6V124H76Z"
     half = []
-    half.append('<g clip-path="url(#panel)"><g transform="translate(%g 20) scale(1.2) '
+    half.append('<g clip-path="url(#panel)"><g transform="translate(%g 20) scale(1.1) '
                 'translate(%g -20)">' % (CX, -CX))
     half.append(FIGURES[rank](suit))
     half.append(held_item(rank, suit))
