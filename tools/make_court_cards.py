@@ -114,8 +114,6 @@ def robe(suit, rank):
             y = 184 + 34 * (1 - (2 * t - 1) ** 2)
             out.append('<circle cx="%g" cy="%g" r="5.5" fill="%s" stroke="%s" stroke-width="2"/>'
                        % (x, y, GOLD, INK))
-        out.append(pip(suit, CX, 232, 24, WHITE, 'stroke="%s" stroke-width="9"' % INK))
-        out.append(pip(suit, CX, 232, 24, ink_for(suit) if suit in "HD" else GOLD))
     else:
         # jack: buttoned doublet
         for y in (200, 222, 244):
@@ -159,8 +157,8 @@ def face(rank):
         out.append('<path d="M150 113l-4-3M190 113l4-3" stroke="%s" stroke-width="2.5" '
                    'stroke-linecap="round"/>' % INK)
     # nose
-    out.append('<path d="M171 119Q166 131 165 134Q169 137 174 135" fill="none" '
-               'stroke="%s" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>' % INK)
+    out.append('<path d="M165 131Q170 136 175 131" fill="none" '
+               'stroke="%s" stroke-width="2.5" stroke-linecap="round"/>' % INK)
     # mouth
     if rank == "Q":
         out.append('<path d="M160 146Q170 154 180 146Q170 149 160 146Z" fill="%s" '
@@ -301,8 +299,10 @@ def held_item(rank, suit):
         out.append('<path d="M101 104V130" stroke="%s" stroke-width="1.5"/>' % INK)
         out.append('<path d="M90 138H112" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % INK)
         out.append('<path d="M90 138H112" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % GOLD)
-    # sleeve cuff and hand gripping it
-    out.append('<path d="M70 232C72 222 80 216 92 216C102 216 108 222 108 230Z" fill="%s" %s/>'
+    # arm raised from the shoulder, cuff and hand gripping the item
+    out.append('<path d="M28 %g C32 244 52 222 76 212L106 224C92 234 80 250 76 %gZ" fill="%s" %s/>'
+               % (MID, MID, main, LINE))
+    out.append('<path d="M68 218L78 210C88 214 98 220 108 228L100 236C90 228 80 222 68 218Z" fill="%s" %s/>'
                % (trim, LINE))
     out.append('<ellipse cx="90" cy="208" rx="13" ry="11" fill="%s" %s/>' % (SKIN, LINE))
     out.append('<path d="M82 204H97M81 211H96" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
@@ -329,9 +329,9 @@ def card_svg(rank, suit):
     # a suit symbol beside the head, opposite the index corner
     half.append(pip(suit, 292, 74, 46))
     # index: rank letter over a small suit symbol
-    half.append('<text x="38" y="58" text-anchor="middle" font-family="DejaVu Sans" '
-                'font-weight="bold" font-size="58" fill="%s">%s</text>' % (ink, RANK_LETTER[rank]))
-    half.append(pip(suit, 38, 92, 36))
+    half.append('<text x="38" y="62" text-anchor="middle" font-family="DejaVu Sans" '
+                'font-weight="bold" font-size="64" fill="%s">%s</text>' % (ink, RANK_LETTER[rank]))
+    half.append(pip(suit, 38, 96, 34))
     half_svg = "\n".join(half)
 
     parts = []
