@@ -1,0 +1,258 @@
+#include "models/date_time.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace quillmar {
+
+namespace {
+
+using namespace std::chrono;
+
+// The broken-down local time of `t`. The only place that differs between platforms.
+bool toLocalCalendar(std::time_t t, std::tm &out)
+{
+#ifdef _WIN32
+    return localtime_s(&out, &t) == 0;
+#else
+    return localtime_r(&t, &out) != nullptr;
+#endif
+}
+
+// Seconds from 1970 of a civil date and time, read as if it were UTC.
+std::int64_t civilSeconds(int y, int mo, int d, int h, int mi, int sec)
+{
+    const sys_days days {
+        year {y} / month {static_cast<unsigned>(mo)} / day {static_cast<unsigned>(d)}};
+    return days.time_since_epoch().count() * 86400LL + h * 3600LL + mi * 60LL + sec;
+}
+
+// The local time's offset from UTC at `t`, in seconds.
+std::optional<std::int64_t> offsetAt(std::int64_t t)
+{
+    std::tm tm {};
+    if (!toLocalCalendar(static_cast<std::time_t>(t), tm))
+        return std::nullopt;
+    return civilSeconds(
+               tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec)
+        - t;
+}
+
+// Asking the C library for every conversion costs about a microsecond; a saved game holds
+// hundreds of times from the same few minutes. Offsets change only at quarter hours of UTC
+// (every zone's offset is a multiple of 15 minutes today), so the offset of a quarter hour is
+// remembered once it is the same at both its ends; any other quarter hour is asked for afresh.
+constexpr std::int64_t bucketSeconds = 900;
+
+std::optional<std::int64_t> cachedOffset(std::int64_t t)
+{
+    struct Cache
+    {
+        std::int64_t bucket = 0;
+        std::int64_t offset = 0;
+        bool valid = false;
+    };
+    thread_local Cache cache;
+    const std::int64_t bucket
+        = t >= 0 ? t / bucketSeconds : (t - bucketSeconds + 1) / bucketSeconds;
+    if (cache.valid && cache.bucket == bucket)
+        return cache.offset;
+    const auto first = offsetAt(bucket * bucketSeconds);
+    const auto last = offsetAt(bucket * bucketSeconds + bucketSeconds - 1);
+    if (first && last && *first == *last) {
+        cache = {bucket, *first, true};
+        return *first;
+    }
+    return offsetAt(t);
+}
+
+void writeDigits(char *out, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads exactly `count` digits at `pos`, advancing it.
+bool readDigits(std::string_view text, std::size_t &pos, int count, int &value)
+{
+    if (pos + static_cast<std::size_t>(count) > text.size())
+        return false;
+    int result = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = text[pos + static_cast<std::size_t>(i)];
+        if (!isDigit(c))
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    pos += static_cast<std::size_t>(count);
+    value = result;
+    return true;
+}
+
+} // namespace
+
+DateTime nowLocal()
+{
+    return time_point_cast<microseconds>(system_clock::now());
+}
+
+std::string formatDateTime(DateTime time)
+{
+    const auto whole = floor<seconds>(time);
+    const auto micros = static_cast<int>((time - whole).count()); // 0 to 999999, also before 1970
+    const std::int64_t t = whole.time_since_epoch().count();
+    const std::int64_t local = t + cachedOffset(t).value_or(0);
+    const auto days = sys_days {floor<std::chrono::days>(seconds {local})};
+    const year_month_day date {days};
+    const std::int64_t secondOfDay = local - days.time_since_epoch().count() * 86400LL;
+    const int yearValue = static_cast<int>(date.year());
+    const int monthValue = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int dayValue = static_cast<int>(static_cast<unsigned>(date.day()));
+    if (yearValue < 0 || yearValue > 9999) {
+        // Far outside any game's lifetime; written the same way, just more slowly.
+        char buffer[64];
+        int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d",
+            yearValue, monthValue, dayValue, static_cast<int>(secondOfDay / 3600),
+            static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60),
+            micros / 1000);
+        if (micros % 1000 != 0)
+            length += std::snprintf(
+                buffer + length, sizeof buffer - std::size_t(length), "%03d", micros % 1000);
+        return std::string(buffer, static_cast<std::size_t>(length));
+    }
+    // YYYY-MM-DDTHH:MM:SS.mmm[uuu]
+    char text[] = "0000-00-00T00:00:00.000000";
+    writeDigits(text, yearValue, 4);
+    writeDigits(text + 5, monthValue, 2);
+    writeDigits(text + 8, dayValue, 2);
+    writeDigits(text + 11, static_cast<int>(secondOfDay / 3600), 2);
+    writeDigits(text + 14, static_cast<int>(secondOfDay / 60 % 60), 2);
+    writeDigits(text + 17, static_cast<int>(secondOfDay % 60), 2);
+    writeDigits(text + 20, micros, 6);
+    return std::string(text, micros % 1000 != 0 ? 26 : 23);
+}
+
+std::optional<DateTime> parseDateTime(std::string_view text)
+{
+    std::size_t pos = 0;
+    int yearValue = 0;
+    int monthValue = 0;
+    int dayValue = 0;
+    if (!readDigits(text, pos, 4, yearValue) || pos >= text.size() || text[pos++] != '-'
+        || !readDigits(text, pos, 2, monthValue) || pos >= text.size() || text[pos++] != '-'
+        || !readDigits(text, pos, 2, dayValue))
+        return std::nullopt;
+    const year_month_day date {year {yearValue}, month {static_cast<unsigned>(monthValue)},
+        day {static_cast<unsigned>(dayValue)}};
+    if (!date.ok())
+        return std::nullopt;
+
+    int hourValue = 0;
+    int minuteValue = 0;
+    int secondValue = 0;
+    int micros = 0;
+    bool hasZone = false;
+    int offsetMinutes = 0;
+    if (pos < text.size()) {
+        const char separator = text[pos++];
+        if (separator != 'T' && separator != 't' && separator != ' ')
+            return std::nullopt;
+        if (!readDigits(text, pos, 2, hourValue) || pos >= text.size() || text[pos++] != ':'
+            || !readDigits(text, pos, 2, minuteValue))
+            return std::nullopt;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            if (!readDigits(text, pos, 2, secondValue))
+                return std::nullopt;
+            if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+                ++pos;
+                int digits = 0;
+                while (pos < text.size() && isDigit(text[pos])) {
+                    if (++digits > 6)
+                        return std::nullopt;
+                    micros = micros * 10 + (text[pos++] - '0');
+                }
+                if (digits == 0)
+                    return std::nullopt;
+                for (; digits < 6; ++digits)
+                    micros *= 10;
+            }
+        }
+        if (hourValue > 23 || minuteValue > 59 || secondValue > 59)
+            return std::nullopt;
+        if (pos < text.size()) {
+            hasZone = true;
+            const char sign = text[pos++];
+            if (sign == 'Z' || sign == 'z') {
+                offsetMinutes = 0;
+            } else if (sign == '+' || sign == '-') {
+                int offsetHours = 0;
+                int offsetMins = 0;
+                if (!readDigits(text, pos, 2, offsetHours))
+                    return std::nullopt;
+                if (pos < text.size()) {
+                    if (text[pos] == ':')
+                        ++pos;
+                    if (!readDigits(text, pos, 2, offsetMins))
+                        return std::nullopt;
+                }
+                if (offsetHours > 23 || offsetMins > 59)
+                    return std::nullopt;
+                offsetMinutes = (offsetHours * 60 + offsetMins) * (sign == '-' ? -1 : 1);
+            } else {
+                return std::nullopt;
+            }
+            if (pos != text.size())
+                return std::nullopt;
+        }
+    }
+
+    const auto fraction = microseconds {micros};
+    if (hasZone) {
+        const auto utc = sys_days {date} + hours {hourValue} + minutes {minuteValue}
+            + seconds {secondValue} - minutes {offsetMinutes};
+        return DateTime {utc.time_since_epoch()} + fraction;
+    }
+    // Local time: find the instant whose offset turns it into these fields; the C library
+    // decides only when the remembered offset does not fit (near a change of offset).
+    const std::int64_t localSeconds
+        = civilSeconds(yearValue, monthValue, dayValue, hourValue, minuteValue, secondValue);
+    struct Guess
+    {
+        std::int64_t offset = 0;
+        bool valid = false;
+    };
+    thread_local Guess guess;
+    if (guess.valid) {
+        const std::int64_t candidate = localSeconds - guess.offset;
+        if (cachedOffset(candidate) == guess.offset)
+            return DateTime {seconds {candidate}} + fraction;
+    }
+    std::tm tm {};
+    tm.tm_year = yearValue - 1900;
+    tm.tm_mon = monthValue - 1;
+    tm.tm_mday = dayValue;
+    tm.tm_hour = hourValue;
+    tm.tm_min = minuteValue;
+    tm.tm_sec = secondValue;
+    tm.tm_isdst = -1; // let the time zone rules decide
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) {
+        // -1 is also one second before 1970 in UTC; tell it from an error by formatting back.
+        std::tm check {};
+        if (!toLocalCalendar(t, check) || check.tm_year != yearValue - 1900)
+            return std::nullopt;
+    }
+    if (const auto offset = cachedOffset(static_cast<std::int64_t>(t)))
+        guess = {*offset, true};
+    return DateTime {seconds {t}} + fraction;
+}
+
+} // namespace quillmar
