@@ -1,0 +1,347 @@
+#include "providers/game_provider.h"
+
+#include <QTimer>
+
+#include "engine/game_engine.h"
+#include "providers/pile_model.h"
+#include "providers/statistics_provider.h"
+#include "services/audio_service.h"
+#include "services/storage_service.h"
+
+namespace quillmar {
+
+namespace {
+
+QString toQString(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// ---- GameNotifier -----------------------------------------------------------------------------
+
+GameNotifier::GameNotifier(
+    StorageService &storage, AudioService &audio, StatisticsNotifier &statistics, QObject *parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_audio(audio)
+    , m_statistics(statistics)
+    , m_state(std::make_shared<const GameState>(GameState::initial()))
+{
+    for (int i = 0; i < tableauColumnCount; ++i)
+        m_tableau.append(new PileModel(this));
+    for (int i = 0; i < foundationCount; ++i)
+        m_foundations.append(new PileModel(this));
+    updatePiles();
+}
+
+GameNotifier::~GameNotifier() = default;
+
+void GameNotifier::setState(std::shared_ptr<const GameState> state)
+{
+    if (!state || state == m_state)
+        return;
+    m_state = std::move(state);
+    m_canAutoComplete = GameEngine::canAutoComplete(*m_state);
+    updatePiles();
+    Q_EMIT stateChanged();
+}
+
+void GameNotifier::publish(GameState state)
+{
+    setState(std::make_shared<const GameState>(std::move(state)));
+}
+
+template<typename Task>
+void GameNotifier::defer(Task task)
+{
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void GameNotifier::newGame()
+{
+    publish(GameEngine::initializeGame());
+    m_storage.clearGameState();
+}
+
+bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
+{
+    std::optional<GameState> next = GameEngine::executeMove(*m_state, from, to);
+    if (!next) {
+        m_audio.playInvalidMove();
+        return false;
+    }
+
+    if (to.type == LocationType::foundation) {
+        m_audio.playCardPlace();
+        if (next->foundations[std::size_t(to.index)].size() == std::size_t(rankCount))
+            m_audio.playFoundationComplete();
+    } else {
+        m_audio.playCardMove();
+    }
+
+    const GameStatus previous = m_state->status;
+    publish(std::move(*next));
+
+    if (m_state->status == GameStatus::won && previous != GameStatus::won) {
+        m_audio.playWin();
+        // Both fixed now: the deferred task must not see a later move or clock.
+        const auto elapsed = m_state->elapsedTime();
+        const int seconds = elapsed ? int(elapsed->count() / 1'000'000) : 0;
+        const int moves = m_state->moveCount;
+        defer([this, moves, seconds] {
+            m_statistics.recordWin(moves, seconds);
+            m_storage.clearGameState();
+        });
+    }
+    if (m_state->status == GameStatus::won)
+        return true;
+    if (GameEngine::hasAvailableMoves(*m_state))
+        return true;
+
+    // No column has a legal move left: the game is lost.
+    GameStateChanges lost;
+    lost.status = GameStatus::lost;
+    lost.endTime = std::optional<DateTime>(nowLocal());
+    publish(m_state->copyWith(lost));
+    defer([this] {
+        m_statistics.recordLoss();
+        m_storage.clearGameState();
+    });
+    return true;
+}
+
+void GameNotifier::undo()
+{
+    if (std::optional<GameState> previous = GameEngine::undo(*m_state))
+        publish(std::move(*previous));
+}
+
+void GameNotifier::redo()
+{
+    if (std::optional<GameState> next = GameEngine::redo(*m_state))
+        publish(std::move(*next));
+}
+
+bool GameNotifier::autoMoveToFoundation(const CardLocation &location)
+{
+    const std::optional<CardLocation> to = GameEngine::findAutoMoveToFoundation(*m_state, location);
+    if (!to)
+        return false;
+    return moveCard(location, *to);
+}
+
+void GameNotifier::autoComplete()
+{
+    autoCompleteStep();
+}
+
+void GameNotifier::autoCompleteStep()
+{
+    // The current game is read afresh at every step: a move, undo or new game made during a
+    // pause counts.
+    std::optional<MoveSuggestion> move;
+    if (m_state->status == GameStatus::inProgress)
+        move = GameEngine::getNextAutoCompleteMove(*m_state);
+    if (!move) {
+        Q_EMIT autoCompleteFinished();
+        return;
+    }
+    moveCard(move->from, move->to);
+    QTimer::singleShot(autoCompleteStepMs, this, &GameNotifier::autoCompleteStep);
+}
+
+std::vector<MoveSuggestion> GameNotifier::getHints() const
+{
+    return GameEngine::getHints(*m_state);
+}
+
+std::optional<CardLocation> GameNotifier::location(int type, int index)
+{
+    switch (type) {
+    case int(LocationType::tableau):
+        return CardLocation::tableau(index);
+    case int(LocationType::foundation):
+        return CardLocation::foundation(index);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool GameNotifier::moveCard(int fromType, int fromIndex, int toType, int toIndex)
+{
+    const auto from = location(fromType, fromIndex);
+    const auto to = location(toType, toIndex);
+    if (!from || !to)
+        return false;
+    return moveCard(*from, *to);
+}
+
+bool GameNotifier::autoMoveToFoundation(int type, int index)
+{
+    const auto from = location(type, index);
+    return from && autoMoveToFoundation(*from);
+}
+
+QVariantMap GameNotifier::firstHint() const
+{
+    const std::vector<MoveSuggestion> hints = getHints();
+    if (hints.empty())
+        return {};
+    const MoveSuggestion &hint = hints.front();
+    const PlayingCard *card = m_state->topCardPtr(hint.from);
+    QString target = QStringLiteral("foundation");
+    if (hint.to.type == LocationType::tableau) {
+        const PlayingCard *top = m_state->topCardPtr(hint.to);
+        target = top ? toQString(top->shortName()) : QString();
+    }
+    return {
+        {QStringLiteral("fromType"), int(hint.from.type)},
+        {QStringLiteral("fromIndex"), hint.from.index},
+        {QStringLiteral("toType"), int(hint.to.type)},
+        {QStringLiteral("toIndex"), hint.to.index},
+        {QStringLiteral("cardText"), card ? toQString(card->shortName()) : QString()},
+        {QStringLiteral("targetText"), target},
+    };
+}
+
+QString GameNotifier::topCardName(int type, int index) const
+{
+    const auto at = location(type, index);
+    const PlayingCard *card = at ? m_state->topCardPtr(*at) : nullptr;
+    return card ? toQString(card->shortName()) : QString();
+}
+
+int GameNotifier::elapsedSeconds() const
+{
+    const auto elapsed = m_state->elapsedTime();
+    return elapsed ? int(elapsed->count() / 1'000'000) : 0;
+}
+
+void GameNotifier::resetToInitial()
+{
+    publish(GameState::initial());
+}
+
+bool GameNotifier::restoreSavedGame()
+{
+    if (m_state->status == GameStatus::inProgress && m_state->moveCount != 0)
+        return resumable();
+    std::optional<GameState> saved = m_storage.loadGameState();
+    if (saved && saved->status == GameStatus::inProgress && saved->moveCount > 0)
+        publish(std::move(*saved));
+    return resumable();
+}
+
+void GameNotifier::saveGameIfResumable()
+{
+    if (resumable())
+        m_storage.saveGameState(*m_state);
+}
+
+bool GameNotifier::resumable() const
+{
+    return m_state->status == GameStatus::inProgress && m_state->moveCount >= 1;
+}
+
+PileModel *GameNotifier::tableauModel(int index) const
+{
+    return static_cast<PileModel *>(m_tableau.value(index));
+}
+
+PileModel *GameNotifier::foundationModel(int index) const
+{
+    return static_cast<PileModel *>(m_foundations.value(index));
+}
+
+void GameNotifier::updatePiles()
+{
+    static const Pile none;
+    for (int i = 0; i < m_tableau.size(); ++i) {
+        const auto column = std::size_t(i);
+        tableauModel(i)->setCards(
+            column < m_state->tableau.size() ? m_state->tableau[column] : none);
+    }
+    for (int i = 0; i < m_foundations.size(); ++i) {
+        const auto pile = std::size_t(i);
+        foundationModel(i)->setCards(
+            pile < m_state->foundations.size() ? m_state->foundations[pile] : none);
+    }
+}
+
+// ---- SelectionNotifier ------------------------------------------------------------------------
+
+const std::shared_ptr<const SelectionState> &SelectionState::empty()
+{
+    static const std::shared_ptr<const SelectionState> none
+        = std::make_shared<const SelectionState>();
+    return none;
+}
+
+SelectionNotifier::SelectionNotifier(GameNotifier &game, QObject *parent)
+    : QObject(parent)
+    , m_game(game)
+    , m_state(SelectionState::empty())
+{ }
+
+void SelectionNotifier::setState(std::shared_ptr<const SelectionState> state)
+{
+    if (state == m_state)
+        return;
+    m_state = std::move(state);
+    Q_EMIT selectionChanged();
+}
+
+void SelectionNotifier::selectCard(const CardLocation &location)
+{
+    const std::shared_ptr<const GameState> game = m_game.state();
+    if (GameEngine::canMoveCard(*game, location) && m_state->selectedLocation != location) {
+        setState(std::make_shared<const SelectionState>(
+            SelectionState {location, GameEngine::getValidMoves(*game, location)}));
+    } else {
+        // Selecting the selected pile again, or an empty one, deselects.
+        setState(SelectionState::empty());
+    }
+}
+
+void SelectionNotifier::clearSelection()
+{
+    setState(SelectionState::empty());
+}
+
+bool SelectionNotifier::moveSelectedCard(const CardLocation &to)
+{
+    if (!m_state->selectedLocation)
+        return false;
+    const bool moved = m_game.moveCard(*m_state->selectedLocation, to);
+    if (moved)
+        setState(SelectionState::empty());
+    return moved;
+}
+
+void SelectionNotifier::selectCard(int type, int index)
+{
+    if (const auto at = GameNotifier::location(type, index))
+        selectCard(*at);
+    else
+        clearSelection();
+}
+
+bool SelectionNotifier::moveSelectedCard(int type, int index)
+{
+    const auto to = GameNotifier::location(type, index);
+    return to && moveSelectedCard(*to);
+}
+
+int SelectionNotifier::selectedType() const
+{
+    return m_state->selectedLocation ? int(m_state->selectedLocation->type) : -1;
+}
+
+int SelectionNotifier::selectedIndex() const
+{
+    return m_state->selectedLocation ? m_state->selectedLocation->index : -1;
+}
+
+} // namespace quillmar

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "models/game_state.h"
+#include "models/move.h"
+
+namespace quillmar {
+
+class AudioService;
+class PileModel;
+class StatisticsNotifier;
+class StorageService;
+
+/// Holds the one current game. Moves go through the rules engine; around them the controller
+/// plays the sounds, and when a move ends the game it records the win or loss and removes the
+/// saved game.
+///
+/// Every operation publishes the new state first (stateChanged) and starts its side effects
+/// afterwards. The recording of a win or loss is a deferred task: it runs once the current call
+/// and its callers have returned, so listeners see the won or lost game before the statistics
+/// change.
+class GameNotifier : public QObject
+{
+    Q_OBJECT
+    /// 0 not started, 1 in progress, 2 won, 3 lost
+    Q_PROPERTY(int status READ status NOTIFY stateChanged)
+    Q_PROPERTY(int moveCount READ moveCount NOTIFY stateChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY stateChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY stateChanged)
+    Q_PROPERTY(int totalFoundationCards READ totalFoundationCards NOTIFY stateChanged)
+    Q_PROPERTY(bool canAutoComplete READ canAutoComplete NOTIFY stateChanged)
+    /// In progress with at least one move: worth saving and offering to resume.
+    Q_PROPERTY(bool resumable READ resumable NOTIFY stateChanged)
+    Q_PROPERTY(bool hasStartTime READ hasStartTime NOTIFY stateChanged)
+    /// 13 PileModel, left to right
+    Q_PROPERTY(QList<QObject *> tableau READ tableauModels CONSTANT)
+    /// 4 PileModel, by suit ordinal
+    Q_PROPERTY(QList<QObject *> foundations READ foundationModels CONSTANT)
+
+public:
+    /// The pause between two moves of autoComplete().
+    static constexpr int autoCompleteStepMs = 50;
+
+    GameNotifier(StorageService &storage, AudioService &audio, StatisticsNotifier &statistics,
+        QObject *parent = nullptr);
+    ~GameNotifier() override;
+
+    [[nodiscard]] std::shared_ptr<const GameState> state() const { return m_state; }
+    /// Replaces the current game; the very record already held (or nullptr) changes nothing.
+    void setState(std::shared_ptr<const GameState> state);
+
+    /// Deals a new game and removes the saved one.
+    Q_INVOKABLE void newGame();
+    /// Moves the top card at `from` to `to`. A refused move plays the invalid-move sound and
+    /// returns false; nothing else changes.
+    bool moveCard(const CardLocation &from, const CardLocation &to);
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    /// Moves the top card at `location` to its foundation if it may go there.
+    bool autoMoveToFoundation(const CardLocation &location);
+    /// Plays the game out by foundation moves, one every 50 ms, re-reading the current game before
+    /// each move; emits autoCompleteFinished() when no move is left or the game is no longer in
+    /// progress.
+    Q_INVOKABLE void autoComplete();
+    [[nodiscard]] std::vector<MoveSuggestion> getHints() const;
+
+    // For QML: locations as two ints, type (0 tableau, 1 foundation) and index.
+    Q_INVOKABLE bool moveCard(int fromType, int fromIndex, int toType, int toIndex);
+    Q_INVOKABLE bool autoMoveToFoundation(int type, int index);
+    /// The best hint as {fromType, fromIndex, toType, toIndex, cardText, targetText}; targetText
+    /// is "foundation" or the short name of the column's top card. Empty when there is none.
+    Q_INVOKABLE QVariantMap firstHint() const;
+    /// The short name of the pile's top card ("10♠"), or "" for an empty pile.
+    Q_INVOKABLE QString topCardName(int type, int index) const;
+    /// Whole seconds played; 0 before the deal.
+    Q_INVOKABLE int elapsedSeconds() const;
+    /// Puts back the empty record of before the first deal.
+    Q_INVOKABLE void resetToInitial();
+    /// Unless a game with moves is already in progress, takes the saved game when it is in
+    /// progress with at least one move. Returns whether the current game is now resumable.
+    Q_INVOKABLE bool restoreSavedGame();
+    /// Saves the current game when it is in progress with at least one move.
+    Q_INVOKABLE void saveGameIfResumable();
+
+    [[nodiscard]] int status() const { return int(m_state->status); }
+    [[nodiscard]] int moveCount() const { return m_state->moveCount; }
+    [[nodiscard]] bool canUndo() const { return m_state->canUndo(); }
+    [[nodiscard]] bool canRedo() const { return m_state->canRedo(); }
+    [[nodiscard]] int totalFoundationCards() const { return m_state->totalFoundationCards(); }
+    [[nodiscard]] bool canAutoComplete() const { return m_canAutoComplete; }
+    [[nodiscard]] bool resumable() const;
+    [[nodiscard]] bool hasStartTime() const { return m_state->startTime.has_value(); }
+    [[nodiscard]] QList<QObject *> tableauModels() const { return m_tableau; }
+    [[nodiscard]] QList<QObject *> foundationModels() const { return m_foundations; }
+    [[nodiscard]] PileModel *tableauModel(int index) const;
+    [[nodiscard]] PileModel *foundationModel(int index) const;
+
+    /// A location from QML's two ints; nothing for an unknown type.
+    [[nodiscard]] static std::optional<CardLocation> location(int type, int index);
+
+Q_SIGNALS:
+    /// A new game state was published.
+    void stateChanged();
+    /// An autoComplete() run has ended.
+    void autoCompleteFinished();
+
+private:
+    void publish(GameState state);
+    void autoCompleteStep();
+    void updatePiles();
+    template<typename Task>
+    void defer(Task task);
+
+    StorageService &m_storage;
+    AudioService &m_audio;
+    StatisticsNotifier &m_statistics;
+    std::shared_ptr<const GameState> m_state;
+    bool m_canAutoComplete = false;
+    QList<QObject *> m_tableau;
+    QList<QObject *> m_foundations;
+};
+
+/// The pending tap selection. Compared by identity only: two records are the same selection only
+/// when they are the same object.
+struct SelectionState
+{
+    std::optional<CardLocation> selectedLocation;
+    /// The legal destinations of the selected card when it was selected.
+    std::vector<CardLocation> validMoves;
+
+    /// The one record used whenever nothing is selected.
+    static const std::shared_ptr<const SelectionState> &empty();
+
+    bool operator==(const SelectionState &) const = delete;
+};
+
+/// Turns two taps into a move: the first selects a pile, the second names the destination.
+class SelectionNotifier : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    /// -1 when nothing is selected
+    Q_PROPERTY(int selectedType READ selectedType NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+
+public:
+    explicit SelectionNotifier(GameNotifier &game, QObject *parent = nullptr);
+
+    [[nodiscard]] std::shared_ptr<const SelectionState> state() const { return m_state; }
+
+    /// Selects the pile at `location` when it has a card and is not already selected; otherwise
+    /// clears the selection.
+    void selectCard(const CardLocation &location);
+    Q_INVOKABLE void clearSelection();
+    /// Moves the selected card to `to`. Returns false, with no sound, when nothing is selected;
+    /// after a refused move the selection stays.
+    bool moveSelectedCard(const CardLocation &to);
+
+    Q_INVOKABLE void selectCard(int type, int index);
+    Q_INVOKABLE bool moveSelectedCard(int type, int index);
+
+    [[nodiscard]] bool hasSelection() const { return m_state->selectedLocation.has_value(); }
+    [[nodiscard]] int selectedType() const;
+    [[nodiscard]] int selectedIndex() const;
+
+Q_SIGNALS:
+    void selectionChanged();
+
+private:
+    void setState(std::shared_ptr<const SelectionState> state);
+
+    GameNotifier &m_game;
+    std::shared_ptr<const SelectionState> m_state;
+};
+
+} // namespace quillmar

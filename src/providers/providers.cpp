@@ -1,0 +1,97 @@
+#include "providers/providers.h"
+
+#include <stdexcept>
+
+#include "providers/game_provider.h"
+#include "providers/settings_provider.h"
+#include "providers/statistics_provider.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+
+namespace quillmar {
+
+namespace {
+Providers *s_instance = nullptr;
+} // namespace
+
+Providers::Providers(PreferenceStore *store, AudioPlayerFactory playerFactory, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_playerFactory(std::move(playerFactory))
+{ }
+
+Providers::~Providers()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    // Controllers first (they use the services), then the players.
+    m_selection.reset();
+    m_game.reset();
+    m_settings.reset();
+    m_statistics.reset();
+    if (m_audio)
+        m_audio->dispose();
+    m_audio.reset();
+    m_storage.reset();
+}
+
+Providers *Providers::instance()
+{
+    return s_instance;
+}
+
+void Providers::setInstance(Providers *providers)
+{
+    s_instance = providers;
+}
+
+PreferenceStore &Providers::sharedPreferences()
+{
+    if (!m_store)
+        throw std::logic_error("SharedPreferences must be overridden");
+    return *m_store;
+}
+
+StorageService &Providers::storageService()
+{
+    if (!m_storage)
+        m_storage = std::make_unique<StorageService>(sharedPreferences());
+    return *m_storage;
+}
+
+AudioService &Providers::audioService()
+{
+    if (!m_audio)
+        m_audio = std::make_unique<AudioService>(m_playerFactory);
+    return *m_audio;
+}
+
+GameNotifier *Providers::game()
+{
+    if (!m_game)
+        m_game = std::make_unique<GameNotifier>(storageService(), audioService(), *statistics());
+    return m_game.get();
+}
+
+SelectionNotifier *Providers::selection()
+{
+    if (!m_selection)
+        m_selection = std::make_unique<SelectionNotifier>(*game());
+    return m_selection.get();
+}
+
+SettingsNotifier *Providers::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<SettingsNotifier>(storageService(), audioService());
+    return m_settings.get();
+}
+
+StatisticsNotifier *Providers::statistics()
+{
+    if (!m_statistics)
+        m_statistics = std::make_unique<StatisticsNotifier>(storageService());
+    return m_statistics.get();
+}
+
+} // namespace quillmar

@@ -1,0 +1,90 @@
+#pragma once
+
+// The controllers as QML singletons. Each one is the controller of Providers::instance(), so QML
+// and C++ share the same object; the engine never owns it.
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+#include "providers/game_provider.h"
+#include "providers/providers.h"
+#include "providers/settings_provider.h"
+#include "providers/statistics_provider.h"
+
+namespace quillmar::qml {
+
+// Without a registered Providers (or without its store) the program cannot run at all.
+template<typename T>
+T *sharedController(QJSEngine *engine, T *(Providers::*get)())
+{
+    Providers *providers = Providers::instance();
+    if (!providers)
+        qFatal("Providers::setInstance() must be called before QML uses a controller");
+    T *controller = nullptr;
+    try {
+        controller = (providers->*get)();
+    } catch (const std::exception &e) {
+        qFatal("%s", e.what());
+    }
+    engine->setObjectOwnership(controller, QJSEngine::CppOwnership);
+    return controller;
+}
+
+struct GameNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::GameNotifier)
+    QML_NAMED_ELEMENT(GameNotifier)
+    QML_SINGLETON
+
+public:
+    static GameNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::game);
+    }
+};
+
+struct SelectionNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SelectionNotifier)
+    QML_NAMED_ELEMENT(SelectionNotifier)
+    QML_SINGLETON
+
+public:
+    static SelectionNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::selection);
+    }
+};
+
+struct SettingsNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SettingsNotifier)
+    QML_NAMED_ELEMENT(SettingsNotifier)
+    QML_SINGLETON
+
+public:
+    static SettingsNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::settings);
+    }
+};
+
+struct StatisticsNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::StatisticsNotifier)
+    QML_NAMED_ELEMENT(StatisticsNotifier)
+    QML_SINGLETON
+
+public:
+    static StatisticsNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::statistics);
+    }
+};
+
+} // namespace quillmar::qml

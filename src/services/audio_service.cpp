@@ -1,0 +1,226 @@
+#include "services/audio_service.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+#include <utility>
+
+namespace quillmar {
+
+// ---- QtAudioPlayer ----------------------------------------------------------------------------
+
+QtAudioPlayer::QtAudioPlayer(QObject *parent)
+    : QObject(parent)
+    , m_player(new QMediaPlayer(this))
+    , m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finish(false); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::InvalidMedia)
+            finish(false);
+        else
+            checkStarted();
+    });
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::checkStarted);
+}
+
+QtAudioPlayer::~QtAudioPlayer()
+{
+    dispose();
+}
+
+QUrl QtAudioPlayer::assetUrl(const QString &assetName)
+{
+    return QUrl(QStringLiteral("qrc:/assets/") + assetName);
+}
+
+AudioPlayerFactory QtAudioPlayer::factory()
+{
+    return [] { return std::make_unique<QtAudioPlayer>(); };
+}
+
+void QtAudioPlayer::play(const QString &assetName, Completion done)
+{
+    if (!m_player) {
+        if (done)
+            done(false);
+        return;
+    }
+    m_player->stop();
+    // Set before the source: a missing asset is reported while setSource() runs.
+    m_pending = std::move(done);
+    m_awaiting = true;
+    const QUrl url = assetUrl(assetName);
+    if (m_player->source() != url)
+        m_player->setSource(url);
+    if (m_awaiting)
+        m_player->play();
+    checkStarted();
+}
+
+bool QtAudioPlayer::stop()
+{
+    if (m_player)
+        m_player->stop();
+    return true;
+}
+
+void QtAudioPlayer::setLooping(bool looping)
+{
+    if (m_player)
+        m_player->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+}
+
+void QtAudioPlayer::setVolume(double volume)
+{
+    if (m_output)
+        m_output->setVolume(float(volume));
+}
+
+void QtAudioPlayer::dispose()
+{
+    m_pending = nullptr;
+    m_awaiting = false;
+    if (!m_player)
+        return;
+    m_player->disconnect(this);
+    m_player->stop();
+    delete m_player;
+    delete m_output;
+    m_player = nullptr;
+    m_output = nullptr;
+}
+
+void QtAudioPlayer::checkStarted()
+{
+    if (!m_awaiting || !m_player)
+        return;
+    // Playing an asset that already failed to load fails again, without any new signal.
+    if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia
+        || m_player->error() != QMediaPlayer::NoError) {
+        finish(false);
+        return;
+    }
+    if (m_player->playbackState() != QMediaPlayer::PlayingState)
+        return;
+    switch (m_player->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+        finish(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void QtAudioPlayer::finish(bool started)
+{
+    if (!m_awaiting)
+        return;
+    m_awaiting = false;
+    // Taken out first: the completion may start another play on this player.
+    const Completion done = std::exchange(m_pending, nullptr);
+    if (done)
+        done(started);
+}
+
+// ---- AudioService -----------------------------------------------------------------------------
+
+AudioService::AudioService(AudioPlayerFactory playerFactory)
+    : m_factory(playerFactory ? std::move(playerFactory) : QtAudioPlayer::factory())
+{
+    // On phones this is where the audio session would be set up (ambient playback, no audio
+    // focus); desktop platforms have no such thing.
+    m_effects.reserve(effectPlayerCount);
+    for (int i = 0; i < effectPlayerCount; ++i)
+        m_effects.push_back(makePlayer());
+}
+
+AudioService::~AudioService()
+{
+    dispose();
+}
+
+std::unique_ptr<AudioPlayer> AudioService::makePlayer()
+{
+    try {
+        return m_factory();
+    } catch (...) {
+        // A player that cannot be made leaves its sounds silent.
+        return nullptr;
+    }
+}
+
+void AudioService::playEffect(const QString &fileName)
+{
+    if (!soundEnabled || m_disposed)
+        return;
+    AudioPlayer *player = m_effects[std::size_t(m_nextEffect)].get();
+    m_nextEffect = (m_nextEffect + 1) % effectPlayerCount;
+    // Cut off whatever this player still sounds; if it will not stop, the effect is skipped.
+    if (!player || !player->stop())
+        return;
+    player->play(QStringLiteral("audio/") + fileName, {});
+}
+
+void AudioService::setMusicEnabled(bool enabled)
+{
+    m_musicEnabled = enabled;
+    if (m_disposed)
+        return;
+    if (enabled && !m_musicPlaying && !m_musicStarting)
+        startMusic();
+    else if (!enabled && (m_musicPlaying || m_musicStarting))
+        stopMusic();
+}
+
+void AudioService::startMusic()
+{
+    if (!m_music)
+        m_music = makePlayer();
+    if (!m_music)
+        return; // tried again by the next setMusicEnabled(true)
+    m_music->setLooping(true);
+    m_music->setVolume(musicVolume);
+    const unsigned request = ++m_musicRequest;
+    m_musicStarting = true;
+    m_music->play(musicAsset, [this, request](bool started) {
+        if (request != m_musicRequest)
+            return;
+        m_musicStarting = false;
+        if (started)
+            m_musicPlaying = true;
+    });
+}
+
+void AudioService::stopMusic()
+{
+    // A start still under way is called off: its completion no longer counts.
+    ++m_musicRequest;
+    m_musicStarting = false;
+    if (m_music && !m_music->stop())
+        return; // the flag stays on, and the next setMusicEnabled(false) tries again
+    m_musicPlaying = false;
+}
+
+void AudioService::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_musicPlaying = false;
+    m_musicStarting = false;
+    ++m_musicRequest;
+    if (m_music)
+        m_music->dispose();
+    for (auto &player : m_effects) {
+        if (player)
+            player->dispose();
+    }
+    m_music.reset();
+    m_effects.clear();
+}
+
+} // namespace quillmar

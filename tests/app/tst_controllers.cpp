@@ -1,0 +1,416 @@
+// The settings and statistics controllers, the root scope of shared handles, and the QML
+// singletons that hand the same controllers to the screens.
+
+#include <QDateTime>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "providers/game_provider.h"
+#include "providers/providers.h"
+#include "providers/settings_provider.h"
+#include "providers/statistics_provider.h"
+#include "service_fixtures.h"
+#include "services/storage_service.h"
+
+Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
+
+using namespace quillmar;
+using namespace quillmar::test;
+
+Q_DECLARE_METATYPE(quillmar::GameSettings)
+
+namespace {
+
+const QString defaultsText = QStringLiteral(
+    R"({"soundEnabled":true,"musicEnabled":false,"cardTheme":2,"darkMode":true,"showHints":true,"hintsPerGame":3})");
+const QStringList musicStart {QStringLiteral("4:loop"), QStringLiteral("4:volume 0.3"),
+    QStringLiteral("4:play audio/background_music.mp3")};
+
+GameSettings settingsWith(bool sound, bool music)
+{
+    return GameSettings::defaults().copyWith(sound, music);
+}
+
+} // namespace
+
+class TestControllers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- the root scope ----
+
+    void sharedHandlesAreMadeOnceOnFirstUse()
+    {
+        Scope scope;
+        Providers &p = *scope.providers;
+        QCOMPARE(scope.recorder.created, 0); // nothing exists before it is asked for
+        QVERIFY(&p.sharedPreferences() == scope.temp.store.get());
+        QVERIFY(&p.storageService() == &p.storageService());
+        QVERIFY(&p.audioService() == &p.audioService());
+        QCOMPARE(scope.recorder.created, 4);
+        QVERIFY(p.game() && p.game() == p.game());
+        QVERIFY(p.selection() && p.selection() == p.selection());
+        QVERIFY(p.settings() && p.settings() == p.settings());
+        QVERIFY(p.statistics() && p.statistics() == p.statistics());
+        QCOMPARE(scope.recorder.created, 4); // one audio service for everybody
+    }
+
+    void storeMustBeSupplied_data()
+    {
+        QTest::addColumn<QString>("handle");
+        for (const char *handle :
+            {"sharedPreferences", "storageService", "game", "selection", "settings", "statistics"})
+            QTest::addRow("%s", handle) << QString::fromLatin1(handle);
+    }
+
+    void storeMustBeSupplied()
+    {
+        QFETCH(QString, handle);
+        AudioRecorder recorder;
+        Providers providers(nullptr, recorder.factory());
+        try {
+            if (handle == u"sharedPreferences")
+                (void)providers.sharedPreferences();
+            else if (handle == u"storageService")
+                (void)providers.storageService();
+            else if (handle == u"game")
+                (void)providers.game();
+            else if (handle == u"selection")
+                (void)providers.selection();
+            else if (handle == u"settings")
+                (void)providers.settings();
+            else
+                (void)providers.statistics();
+            QFAIL("no error without a store");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                QStringLiteral("SharedPreferences must be overridden"));
+        }
+        // The audio service needs no store.
+        providers.audioService().playWin();
+        QCOMPARE(recorder.log, (QStringList {"0:stop", "0:play audio/win.mp3"}));
+    }
+
+    void teardownDisposesTheAudio()
+    {
+        Scope scope(QStringLiteral(R"({"musicEnabled":true})"));
+        (void)scope.providers->settings();
+        scope.recorder.take();
+        Providers::setInstance(scope.providers.get());
+        scope.providers.reset();
+        QCOMPARE(scope.recorder.log,
+            (QStringList {"4:dispose", "0:dispose", "1:dispose", "2:dispose", "3:dispose"}));
+        QCOMPARE(Providers::instance(), nullptr);
+    }
+
+    // ---- settings ----
+
+    void settingsAtCreation_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<GameSettings>("expected");
+        QTest::addColumn<QStringList>("audioLog");
+
+        QTest::addRow("nothing stored")
+            << std::optional<QString>() << GameSettings::defaults() << QStringList();
+        QTest::addRow("music on") << std::optional(QStringLiteral(R"({"musicEnabled":true})"))
+                                  << settingsWith(true, true) << musicStart;
+        QTest::addRow("sound off") << std::optional(QStringLiteral(R"({"soundEnabled":false})"))
+                                   << settingsWith(false, false) << QStringList();
+        QTest::addRow("theme 3 refuses it all") << std::optional(
+            QStringLiteral(R"({"musicEnabled":true,"soundEnabled":false,"cardTheme":3})"))
+                                                << GameSettings::defaults() << QStringList();
+        QTest::addRow("sound as text refuses it all")
+            << std::optional(QStringLiteral(R"({"soundEnabled":"false","musicEnabled":true})"))
+            << GameSettings::defaults() << QStringList();
+        QTest::addRow("not json") << std::optional(QStringLiteral("music please"))
+                                  << GameSettings::defaults() << QStringList();
+        GameSettings noHints = GameSettings::defaults();
+        noHints.hintsPerGame = -5;
+        QTest::addRow("negative hints kept")
+            << std::optional(QStringLiteral(R"({"hintsPerGame":-5})")) << noHints << QStringList();
+    }
+
+    void settingsAtCreation()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(GameSettings, expected);
+        QFETCH(QStringList, audioLog);
+        Scope scope(stored);
+        SettingsNotifier *settings = scope.providers->settings();
+        QVERIFY(*settings->state() == expected);
+        QCOMPARE(scope.providers->audioService().soundEnabled, expected.soundEnabled);
+        QCOMPARE(scope.recorder.log, audioLog);
+        QCOMPARE(scope.providers->audioService().musicPlaying(), expected.musicEnabled);
+        // Loading writes nothing back: an unreadable text stays until the next change.
+        QCOMPARE(scope.temp.store->getString(StorageService::settingsKey), stored);
+    }
+
+    // Each operation publishes first; the audio service and the store learn of it afterwards.
+    void settingsOperations_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<GameSettings>("expected");
+        QTest::addColumn<QStringList>("audioLog");
+
+        QTest::addRow("sound off") << std::optional<QString>() << "sound off"
+                                   << settingsWith(false, false) << QStringList();
+        QTest::addRow("music on") << std::optional<QString>() << "music on"
+                                  << settingsWith(true, true) << musicStart;
+        QTest::addRow("music on while playing")
+            << std::optional(QStringLiteral(R"({"musicEnabled":true})")) << "music on"
+            << settingsWith(true, true) << QStringList();
+        QTest::addRow("music off while playing")
+            << std::optional(QStringLiteral(R"({"musicEnabled":true})")) << "music off"
+            << settingsWith(true, false) << QStringList {"4:stop"};
+        // The restored switches reach the audio service too: no music under a switch shown off.
+        QTest::addRow("reset while music plays and sound is off") << std::optional(QStringLiteral(
+            R"({"soundEnabled":false,"musicEnabled":true,"cardTheme":0,"darkMode":false,"showHints":false,"hintsPerGame":9})"))
+                                                                  << "reset"
+                                                                  << GameSettings::defaults()
+                                                                  << QStringList {"4:stop"};
+    }
+
+    void settingsOperations()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, operation);
+        QFETCH(GameSettings, expected);
+        QFETCH(QStringList, audioLog);
+        Scope scope(stored);
+        SettingsNotifier *settings = scope.providers->settings();
+        AudioService &audio = scope.providers->audioService();
+        const auto before = settings->state();
+        const QString storedBefore = scope.stored(StorageService::settingsKey);
+        scope.recorder.take();
+
+        QStringList seen; // what a listener finds when it is told
+        connect(settings, &SettingsNotifier::settingsChanged, this, [&] {
+            seen << QStringLiteral("published sound=%1 music=%2")
+                        .arg(settings->soundEnabled())
+                        .arg(settings->musicEnabled());
+            seen << QStringLiteral("audio sound=%1 log=%2")
+                        .arg(audio.soundEnabled)
+                        .arg(scope.recorder.log.size());
+            seen << QStringLiteral("store unchanged=%1")
+                        .arg(scope.stored(StorageService::settingsKey) == storedBefore);
+        });
+        QSignalSpy spy(settings, &SettingsNotifier::settingsChanged);
+
+        if (operation == u"sound off")
+            settings->setSoundEnabled(false);
+        else if (operation == u"music on")
+            settings->setMusicEnabled(true);
+        else if (operation == u"music off")
+            settings->setMusicEnabled(false);
+        else
+            settings->resetToDefaults();
+
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(seen,
+            (QStringList {QStringLiteral("published sound=%1 music=%2")
+                              .arg(expected.soundEnabled)
+                              .arg(expected.musicEnabled),
+                QStringLiteral("audio sound=%1 log=0").arg(before->soundEnabled),
+                QStringLiteral("store unchanged=1")}));
+        QVERIFY(*settings->state() == expected);
+        QVERIFY(settings->state() != before);
+        QCOMPARE(audio.soundEnabled, expected.soundEnabled);
+        QCOMPARE(audio.musicPlaying(), expected.musicEnabled);
+        QCOMPARE(scope.recorder.take(), audioLog);
+        QCOMPARE(scope.stored(StorageService::settingsKey),
+            QString::fromStdString(expected.toJson().dump()));
+
+        // The switch governs the very next effect.
+        audio.playCardMove();
+        QCOMPARE(scope.recorder.take().isEmpty(), !expected.soundEnabled);
+    }
+
+    void soundOffChangesOnlyThatMember()
+    {
+        Scope scope;
+        scope.providers->settings()->setSoundEnabled(false);
+        QString expected = defaultsText;
+        expected.replace(
+            QStringLiteral("\"soundEnabled\":true"), QStringLiteral("\"soundEnabled\":false"));
+        QCOMPARE(scope.stored(StorageService::settingsKey), expected);
+    }
+
+    void sameValueStillPublishesANewRecord()
+    {
+        Scope scope;
+        SettingsNotifier *settings = scope.providers->settings();
+        QSignalSpy spy(settings, &SettingsNotifier::settingsChanged);
+        settings->setSoundEnabled(true);
+        settings->resetToDefaults();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(scope.recorder.log, QStringList()); // no music was started or stopped
+    }
+
+    // ---- statistics ----
+
+    void statisticsAtCreation_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<int>("gamesPlayed");
+        QTest::addRow("nothing stored") << std::optional<QString>() << 0;
+        QTest::addRow("stored") << std::optional(
+            QStringLiteral(R"({"gamesPlayed":12,"gamesWon":3})"))
+                                << 12;
+        QTest::addRow("bad date refuses it all")
+            << std::optional(QStringLiteral(R"({"gamesPlayed":12,"lastPlayed":"soon"})")) << 0;
+        QTest::addRow("top-level array")
+            << std::optional(QStringLiteral(R"([{"gamesPlayed":12}])")) << 0;
+    }
+
+    void statisticsAtCreation()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(int, gamesPlayed);
+        Scope scope(std::nullopt, stored);
+        StatisticsNotifier *statistics = scope.providers->statistics();
+        QCOMPARE(statistics->gamesPlayed(), gamesPlayed);
+        QCOMPARE(scope.temp.store->getString(StorageService::statisticsKey), stored);
+    }
+
+    void statisticsOperations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVariantMap>("expected");
+
+        QTest::addRow("game started")
+            << "started" << QVariantMap {{"gamesPlayed", 6}, {"currentStreak", 2}, {"gamesWon", 3}};
+        QTest::addRow("win") << "win 80 200"
+                             << QVariantMap {{"gamesPlayed", 5}, {"gamesWon", 4},
+                                    {"currentStreak", 3}, {"bestStreak", 3}, {"bestMoves", 70},
+                                    {"bestTimeSeconds", 150}, {"totalScore", 6000 + 1880},
+                                    {"bestScore", 2000}};
+        QTest::addRow("loss") << "loss"
+                              << QVariantMap {{"gamesPlayed", 5}, {"gamesWon", 3},
+                                     {"currentStreak", 0}, {"bestStreak", 2}};
+        QTest::addRow("reset") << "reset"
+                               << QVariantMap {{"gamesPlayed", 0}, {"gamesWon", 0},
+                                      {"bestMoves", QVariant()}, {"bestTimeSeconds", QVariant()},
+                                      {"bestScore", QVariant()}, {"lastPlayed", QVariant()},
+                                      {"winRate", 0.0}};
+    }
+
+    void statisticsOperations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QVariantMap, expected);
+        GameStatistics start;
+        start.gamesPlayed = 5;
+        start.gamesWon = 3;
+        start.totalMoves = 210;
+        start.totalTimeSeconds = 450;
+        start.bestMoves = 70;
+        start.bestTimeSeconds = 150;
+        start.currentStreak = 2;
+        start.bestStreak = 2;
+        start.lastPlayed = parseDateTime("2024-05-01T12:00:00.000");
+        start.totalScore = 6000;
+        start.bestScore = 2000;
+        Scope scope(std::nullopt, QString::fromStdString(start.toJson().dump()));
+        StatisticsNotifier *statistics = scope.providers->statistics();
+        const QString storedBefore = scope.stored(StorageService::statisticsKey);
+
+        bool storeUnchangedWhenTold = false;
+        connect(statistics, &StatisticsNotifier::statisticsChanged, this, [&] {
+            storeUnchangedWhenTold = scope.stored(StorageService::statisticsKey) == storedBefore;
+        });
+        QSignalSpy spy(statistics, &StatisticsNotifier::statisticsChanged);
+        const QStringList words = operation.split(u' ');
+        if (words[0] == u"started")
+            statistics->recordGameStarted();
+        else if (words[0] == u"win")
+            statistics->recordWin(words[1].toInt(), words[2].toInt());
+        else if (words[0] == u"loss")
+            statistics->recordLoss();
+        else
+            statistics->resetStatistics();
+
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(storeUnchangedWhenTold);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(statistics->property(it.key().toLatin1()), it.value());
+        QCOMPARE(scope.stored(StorageService::statisticsKey),
+            QString::fromStdString(statistics->state()->toJson().dump()));
+        if (words[0] == u"started") {
+            const QDateTime played = statistics->lastPlayed().toDateTime();
+            QVERIFY(qAbs(played.secsTo(QDateTime::currentDateTime())) < 60);
+        }
+        if (words[0] == u"reset")
+            QCOMPARE(scope.stored(StorageService::statisticsKey),
+                QString::fromStdString(GameStatistics::zero().toJson().dump()));
+    }
+
+    void derivedProperties()
+    {
+        Scope scope(std::nullopt,
+            QStringLiteral(
+                R"({"gamesPlayed":3,"gamesWon":3,"totalMoves":200,"totalTimeSeconds":200,"totalScore":5000,"lastPlayed":"2024-05-01T12:34:56.789"})"));
+        StatisticsNotifier *s = scope.providers->statistics();
+        QCOMPARE(s->winRate(), 100.0);
+        QCOMPARE(s->averageMoves(), 200.0 / 3);
+        QCOMPARE(s->averageScore(), 5000.0 / 3);
+        QCOMPARE(s->averageTimeSeconds(), 66);
+        QCOMPARE(s->lastPlayed().toDateTime(),
+            QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56, 789), Qt::LocalTime));
+        QCOMPARE(s->calculateScore(80, 200, 3), 1880);
+    }
+
+    // ---- QML ----
+
+    void qmlSingletonsAreTheSameControllers()
+    {
+        Scope scope;
+        Providers::setInstance(scope.providers.get());
+        {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            QQmlComponent component(&engine);
+            component.setData(R"(
+                import QtQml
+                import Quillmar
+                QtObject {
+                    property bool sound: SettingsNotifier.soundEnabled
+                    property int played: StatisticsNotifier.gamesPlayed
+                    property var best: StatisticsNotifier.bestScore
+                    property int status: GameNotifier.status
+                    property int columns: GameNotifier.tableau.length
+                    property bool selected: SelectionNotifier.hasSelection
+                    property QtObject settingsObject: SettingsNotifier
+                    property QtObject gameObject: GameNotifier
+                    function toggleSound() { SettingsNotifier.setSoundEnabled(!sound) }
+                })",
+                QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+            std::unique_ptr<QObject> probe(component.create());
+            QVERIFY2(probe, qPrintable(component.errorString()));
+            QCOMPARE(
+                probe->property("settingsObject").value<QObject *>(), scope.providers->settings());
+            QCOMPARE(probe->property("gameObject").value<QObject *>(), scope.providers->game());
+            QCOMPARE(probe->property("sound").toBool(), true);
+            QCOMPARE(probe->property("columns").toInt(), 13);
+            QCOMPARE(probe->property("best"), QVariant());
+
+            // Bindings follow the C++ side, and QML calls reach it.
+            scope.providers->statistics()->recordGameStarted();
+            QCOMPARE(probe->property("played").toInt(), 1);
+            QMetaObject::invokeMethod(probe.get(), "toggleSound");
+            QCOMPARE(scope.providers->settings()->soundEnabled(), false);
+            QCOMPARE(probe->property("sound").toBool(), false);
+        }
+        // The engine is gone; the controllers are not.
+        QCOMPARE(scope.providers->settings()->soundEnabled(), false);
+        Providers::setInstance(nullptr);
+    }
+};
+
+QTEST_MAIN(TestControllers)
+#include "tst_controllers.moc"

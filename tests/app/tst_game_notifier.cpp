@@ -1,0 +1,730 @@
+// The game controller, the pile models it keeps in step, and the tap selection: what each move
+// publishes and in which order, which sounds it plays, and when wins and losses are recorded.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "engine/game_engine.h"
+#include "providers/game_provider.h"
+#include "providers/pile_model.h"
+#include "providers/statistics_provider.h"
+#include "service_fixtures.h"
+
+using namespace quillmar;
+using namespace quillmar::test;
+
+Q_DECLARE_METATYPE(quillmar::GameState)
+Q_DECLARE_METATYPE(quillmar::CardLocation)
+
+namespace {
+
+const CardLocation t0 = CardLocation::tableau(0);
+const CardLocation t1 = CardLocation::tableau(1);
+
+PlayingCard C(Suit s, int value)
+{
+    return card(s, Rank(value - 1));
+}
+
+QStringList sounds(QStringList log)
+{
+    // Only what was played, without the stop that precedes each effect.
+    log.removeIf([](const QString &line) { return line.endsWith(u":stop"); });
+    for (QString &line : log)
+        line = line.section(u'/', 1);
+    return log;
+}
+
+// Foundations: hearts A..Q, diamonds and clubs full, spades A..J; K♥ alone in column 0,
+// Q♠ on K♠ in column 1. Three foundation moves finish it.
+GameState threeFromWin()
+{
+    return position({{0, {C(Suit::hearts, 13)}}, {1, {C(Suit::spades, 13), C(Suit::spades, 12)}}},
+        {{0, 12}, {1, 13}, {2, 13}, {3, 11}}, 100, 200.2);
+}
+
+QStringList historyNames(const GameState &state)
+{
+    QStringList names;
+    for (const GameMove &move : state.moveHistory)
+        names << QString::fromStdString(move.card.shortName());
+    return names;
+}
+
+} // namespace
+
+class TestGameNotifier : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Scope> m_scope;
+    GameNotifier *game() { return m_scope->providers->game(); }
+    StatisticsNotifier *statistics() { return m_scope->providers->statistics(); }
+    SelectionNotifier *selection() { return m_scope->providers->selection(); }
+    void start(const GameState &state)
+    {
+        game()->setState(std::make_shared<const GameState>(state));
+        m_scope->recorder.take();
+    }
+    bool savedGamePresent() const
+    {
+        return m_scope->temp.store->getString(StorageService::gameStateKey).has_value();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        GameStatistics stored;
+        stored.gamesPlayed = 10;
+        stored.gamesWon = 4;
+        stored.currentStreak = 2;
+        stored.bestStreak = 2;
+        m_scope
+            = std::make_unique<Scope>(std::nullopt, QString::fromStdString(stored.toJson().dump()));
+        // A saved game that the end of a game must remove.
+        m_scope->providers->storageService().saveGameState(oneMoveFromLoss());
+    }
+    void cleanup() { m_scope.reset(); }
+
+    void startsFromTheEmptyRecord()
+    {
+        QCOMPARE(game()->status(), 0);
+        QVERIFY(*game()->state() == GameState::initial());
+        QCOMPARE(game()->tableauModels().size(), 13);
+        QCOMPARE(game()->foundationModels().size(), 4);
+        QCOMPARE(game()->elapsedSeconds(), 0);
+        QVERIFY(savedGamePresent()); // nothing is read or removed at construction
+    }
+
+    void setStatePublishesOnlyANewObject()
+    {
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        const auto state = std::make_shared<const GameState>(oneMoveFromLoss());
+        game()->setState(state);
+        game()->setState(state);
+        game()->setState(nullptr);
+        QCOMPARE(spy.count(), 1);
+        // An equal record that is another object is a new value.
+        game()->setState(std::make_shared<const GameState>(*state));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void newGameDealsAndRemovesTheSavedGame()
+    {
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        game()->newGame();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(game()->status(), 1);
+        int cards = 0;
+        for (QObject *column : game()->tableauModels())
+            cards += static_cast<PileModel *>(column)->count();
+        QCOMPARE(cards, 52);
+        QVERIFY(game()->hasStartTime());
+        QVERIFY(!savedGamePresent());
+        QCOMPARE(m_scope->recorder.log, QStringList());
+        QCOMPARE(statistics()->gamesPlayed(), 10); // the screens count new deals
+    }
+
+    // The sounds of a move, and what it returns.
+    void moveSounds_data()
+    {
+        QTest::addColumn<GameState>("state");
+        QTest::addColumn<CardLocation>("from");
+        QTest::addColumn<CardLocation>("to");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QStringList>("expected");
+
+        const GameState open = position(
+            {{0, {C(Suit::hearts, 5)}}, {1, {C(Suit::clubs, 6)}}, {3, {C(Suit::diamonds, 1)}}}, {});
+        QTest::addRow("onto a column") << open << t0 << t1 << true << QStringList {"card_move.mp3"};
+        QTest::addRow("onto a foundation")
+            << open << CardLocation::tableau(3) << CardLocation::foundation(1) << true
+            << QStringList {"card_place.mp3"};
+        QTest::addRow("refused") << open << t0 << CardLocation::foundation(0) << false
+                                 << QStringList {"invalid_move.mp3"};
+        QTest::addRow("from an empty column")
+            << open << CardLocation::tableau(7) << t1 << false << QStringList {"invalid_move.mp3"};
+        const GameState suit = position(
+            {{0, {C(Suit::hearts, 13)}}, {1, {C(Suit::clubs, 5)}}, {2, {C(Suit::diamonds, 6)}}},
+            {{0, 12}});
+        QTest::addRow("completes a suit")
+            << suit << t0 << CardLocation::foundation(0) << true
+            << QStringList {"card_place.mp3", "foundation_complete.mp3"};
+        QTest::addRow("wins") << oneMoveFromWin() << t0 << CardLocation::foundation(3) << true
+                              << QStringList {
+                                     "card_place.mp3", "foundation_complete.mp3", "win.mp3"};
+    }
+
+    void moveSounds()
+    {
+        QFETCH(GameState, state);
+        QFETCH(CardLocation, from);
+        QFETCH(CardLocation, to);
+        QFETCH(bool, moved);
+        QFETCH(QStringList, expected);
+        start(state);
+        const auto before = game()->state();
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        QCOMPARE(game()->moveCard(from, to), moved);
+        QCOMPARE(sounds(m_scope->recorder.take()), expected);
+        QCOMPARE(spy.count(), moved ? 1 : 0);
+        if (!moved)
+            QVERIFY(game()->state() == before);
+        else
+            QCOMPARE(game()->moveCount(), before->moveCount + 1);
+    }
+
+    void winIsPublishedBeforeItIsRecorded()
+    {
+        start(oneMoveFromWin(120, 95.5));
+        QStringList events;
+        connect(game(), &GameNotifier::stateChanged, this, [&] {
+            events << QStringLiteral("state %1, won games %2, saved %3")
+                          .arg(game()->status())
+                          .arg(statistics()->gamesWon())
+                          .arg(savedGamePresent());
+        });
+        connect(statistics(), &StatisticsNotifier::statisticsChanged, this,
+            [&] { events << QStringLiteral("statistics, saved %1").arg(savedGamePresent()); });
+
+        QVERIFY(game()->moveCard(t0, CardLocation::foundation(3)));
+        QCOMPARE(events, QStringList {"state 2, won games 4, saved 1"});
+        // The recording waits for the current call to return.
+        QTRY_COMPARE(events.size(), 2);
+        QCOMPARE(events[1], QStringLiteral("statistics, saved 1"));
+        QVERIFY(!savedGamePresent());
+
+        const GameStatistics &s = *statistics()->state();
+        const int seconds = int(game()->state()->elapsedTime()->count() / 1'000'000);
+        QVERIFY(seconds == 95 || seconds == 96);
+        QCOMPARE(s.gamesWon, 5);
+        QCOMPARE(s.gamesPlayed, 10);
+        QCOMPARE(s.bestMoves, std::optional(121));
+        QCOMPARE(s.bestTimeSeconds, std::optional(seconds));
+        QCOMPARE(s.currentStreak, 3);
+        QCOMPARE(s.totalScore, GameStatistics::calculateScore(121, seconds, 3));
+        QCOMPARE(game()->elapsedSeconds(), seconds);
+    }
+
+    // "win" moves the last king home; "undo" and "redo" are the controller's.
+    void winsAreRecordedOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("wins");
+        QTest::addColumn<int>("winSounds");
+        QTest::addRow("win") << QStringList {"win"} << 1 << 1;
+        QTest::addRow("win, undo") << QStringList {"win", "undo"} << 1 << 1;
+        QTest::addRow("win again after undo") << QStringList {"win", "undo", "win"} << 2 << 2;
+        QTest::addRow("redo records nothing") << QStringList {"win", "undo", "redo"} << 1 << 1;
+        QTest::addRow("redo then undo and win")
+            << QStringList {"win", "undo", "redo", "undo", "win"} << 2 << 2;
+        QTest::addRow("move from the won game") << QStringList {"win", "back"} << 1 << 1;
+    }
+
+    void winsAreRecordedOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, wins);
+        QFETCH(int, winSounds);
+        start(oneMoveFromWin());
+        for (const QString &step : steps) {
+            if (step == u"win")
+                QVERIFY(game()->moveCard(t0, CardLocation::foundation(3)));
+            else if (step == u"undo")
+                game()->undo();
+            else if (step == u"redo")
+                game()->redo();
+            else // no column takes the king of spades back: refused, and nothing recorded
+                QVERIFY(!game()->moveCard(CardLocation::foundation(3), t1));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(statistics()->gamesWon() - 4, wins);
+        QCOMPARE(sounds(m_scope->recorder.log).count(QStringLiteral("win.mp3")), winSounds);
+        if (steps.last() == u"redo")
+            QCOMPARE(game()->status(), 2);
+    }
+
+    void lossIsPublishedAfterTheMove()
+    {
+        start(oneMoveFromLoss());
+        QList<std::shared_ptr<const GameState>> published;
+        QStringList events;
+        connect(game(), &GameNotifier::stateChanged, this, [&] {
+            published << game()->state();
+            events << QStringLiteral("state %1, streak %2")
+                          .arg(game()->status())
+                          .arg(statistics()->currentStreak());
+        });
+        connect(statistics(), &StatisticsNotifier::statisticsChanged, this,
+            [&] { events << QStringLiteral("statistics, saved %1").arg(savedGamePresent()); });
+
+        QVERIFY(game()->moveCard(t0, t1));
+        QCOMPARE(sounds(m_scope->recorder.take()), QStringList {"card_move.mp3"});
+        QCOMPARE(events, (QStringList {"state 1, streak 2", "state 3, streak 2"}));
+        QVERIFY(!published[0]->endTime);
+        QVERIFY(published[1]->endTime);
+        QCOMPARE(published[1]->tableau, published[0]->tableau);
+        QCOMPARE(published[1]->moveCount, 8);
+        QVERIFY(savedGamePresent());
+
+        QTRY_COMPARE(events.size(), 3);
+        QCOMPARE(events[2], QStringLiteral("statistics, saved 1"));
+        QVERIFY(!savedGamePresent());
+        QCOMPARE(statistics()->currentStreak(), 0);
+        QCOMPARE(statistics()->bestStreak(), 2);
+        QCOMPARE(statistics()->gamesWon(), 4);
+        QVERIFY(game()->getHints().empty());
+        QCOMPARE(game()->firstHint(), QVariantMap());
+
+        // Undo brings the game back into play.
+        game()->undo();
+        QCOMPARE(game()->status(), 1);
+    }
+
+    void autoMoveToFoundation_data()
+    {
+        QTest::addColumn<CardLocation>("from");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("accepted") << CardLocation::tableau(3) << true
+                                  << QStringList {"card_place.mp3"};
+        QTest::addRow("no foundation takes it") << t0 << false << QStringList();
+        QTest::addRow("empty column") << CardLocation::tableau(9) << false << QStringList();
+    }
+
+    void autoMoveToFoundation()
+    {
+        QFETCH(CardLocation, from);
+        QFETCH(bool, moved);
+        QFETCH(QStringList, expected);
+        start(position(
+            {{0, {C(Suit::hearts, 5)}}, {1, {C(Suit::clubs, 6)}}, {3, {C(Suit::diamonds, 1)}}},
+            {}));
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        QCOMPARE(game()->autoMoveToFoundation(from), moved);
+        QCOMPARE(sounds(m_scope->recorder.take()), expected);
+        QCOMPARE(spy.count(), moved ? 1 : 0);
+    }
+
+    void autoCompleteEndsInAWin()
+    {
+        start(threeFromWin());
+        QVERIFY(game()->canAutoComplete());
+        QSignalSpy finished(game(), &GameNotifier::autoCompleteFinished);
+        game()->autoComplete();
+        // One move now, the others after pauses.
+        QCOMPARE(historyNames(*game()->state()), QStringList {"Q♠"});
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(historyNames(*game()->state()), (QStringList {"Q♠", "K♥", "K♠"}));
+        QCOMPARE(game()->status(), 2);
+        QCOMPARE(game()->totalFoundationCards(), 52);
+        QCOMPARE(sounds(m_scope->recorder.take()),
+            (QStringList {"card_place.mp3", "card_place.mp3", "foundation_complete.mp3",
+                "card_place.mp3", "foundation_complete.mp3", "win.mp3"}));
+        QTRY_COMPARE(statistics()->gamesWon(), 5);
+        QCoreApplication::processEvents();
+        QCOMPARE(statistics()->gamesWon(), 5);
+    }
+
+    // Between two steps the player acts; the next step works on what is there then.
+    void autoCompleteRereadsTheGame_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("history");
+        QTest::addColumn<int>("status");
+        QTest::addRow("player moves a king") << "move" << QStringList {"Q♠", "K♥", "K♠"} << 2;
+        QTest::addRow("player undoes") << "undo" << QStringList {"Q♠", "K♥", "K♠"} << 2;
+        QTest::addRow("menu resets the game") << "reset" << QStringList() << 0;
+    }
+
+    void autoCompleteRereadsTheGame()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, history);
+        QFETCH(int, status);
+        start(threeFromWin());
+        QSignalSpy finished(game(), &GameNotifier::autoCompleteFinished);
+        game()->autoComplete();
+        if (meanwhile == u"move")
+            QVERIFY(game()->moveCard(t0, CardLocation::foundation(0)));
+        else if (meanwhile == u"undo")
+            game()->undo();
+        else
+            game()->resetToInitial();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(historyNames(*game()->state()), history);
+        QCOMPARE(game()->status(), status);
+        QTest::qWait(2 * GameNotifier::autoCompleteStepMs);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(historyNames(*game()->state()), history);
+    }
+
+    void autoCompleteWithNothingToDo()
+    {
+        QSignalSpy finished(game(), &GameNotifier::autoCompleteFinished);
+        game()->autoComplete(); // on the empty record
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(m_scope->recorder.log, QStringList());
+    }
+
+    void firstHint_data()
+    {
+        QTest::addColumn<GameState>("state");
+        QTest::addColumn<QVariantMap>("hint");
+        QTest::addRow("onto a column")
+            << oneMoveFromLoss()
+            << QVariantMap {{"fromType", 0}, {"fromIndex", 0}, {"toType", 0}, {"toIndex", 1},
+                   {"cardText", "5♥"}, {"targetText", "6♣"}};
+        QTest::addRow("to a foundation")
+            << position({{2, {C(Suit::diamonds, 1)}}}, {})
+            << QVariantMap {{"fromType", 0}, {"fromIndex", 2}, {"toType", 1}, {"toIndex", 1},
+                   {"cardText", "A♦"}, {"targetText", "foundation"}};
+        QTest::addRow("none") << GameState::initial() << QVariantMap();
+    }
+
+    void firstHint()
+    {
+        QFETCH(GameState, state);
+        QFETCH(QVariantMap, hint);
+        start(state);
+        QCOMPARE(game()->firstHint(), hint);
+        QCOMPARE(game()->getHints().empty(), hint.isEmpty());
+    }
+
+    void qmlLocations()
+    {
+        start(oneMoveFromLoss());
+        QCOMPARE(game()->topCardName(0, 0), QStringLiteral("5♥"));
+        QCOMPARE(game()->topCardName(0, 5), QString());
+        QCOMPARE(game()->topCardName(1, 0), QString());
+        QCOMPARE(game()->topCardName(2, 0), QString());
+        QCOMPARE(game()->topCardName(0, 99), QString());
+        QVERIFY(!game()->moveCard(2, 0, 0, 1)); // no such kind of pile: nothing at all
+        QCOMPARE(m_scope->recorder.take(), QStringList());
+        QVERIFY(!game()->moveCard(0, 0, 0, 99));
+        QCOMPARE(sounds(m_scope->recorder.take()), QStringList {"invalid_move.mp3"});
+        QVERIFY(game()->moveCard(0, 0, 0, 1));
+        QCOMPARE(game()->status(), 3);
+    }
+
+    void derivedProperties()
+    {
+        QVERIFY(!game()->resumable());
+        QVERIFY(!game()->hasStartTime());
+        start(position({{0, {C(Suit::hearts, 5)}}, {1, {C(Suit::clubs, 6)}}}, {}, 0, 30.4));
+        QVERIFY(!game()->resumable()); // not moved yet
+        QVERIFY(game()->hasStartTime());
+        QVERIFY(game()->elapsedSeconds() >= 30 && game()->elapsedSeconds() < 40);
+        QVERIFY(!game()->canUndo());
+        QVERIFY(game()->moveCard(t0, t1));
+        QVERIFY(game()->canUndo());
+        QVERIFY(!game()->canRedo());
+        game()->undo();
+        QVERIFY(game()->canRedo());
+        QVERIFY(game()->resumable()); // undo does not lower the move count
+    }
+
+    // The menu's restore step: (current game, saved game) → whether it resumes.
+    void restoreSavedGame_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("resumable");
+        QTest::addColumn<QString>("result");
+        QTest::addRow("nothing saved") << "initial"
+                                       << "none" << false << "initial";
+        QTest::addRow("saved game in progress") << "initial"
+                                                << "moved" << true << "saved";
+        QTest::addRow("saved game never moved") << "initial"
+                                                << "unmoved" << false << "initial";
+        QTest::addRow("saved text unreadable") << "initial"
+                                               << "broken" << false << "initial";
+        QTest::addRow("a game with moves is kept") << "moved"
+                                                   << "moved" << true << "current";
+        QTest::addRow("a dealt game without moves yields") << "unmoved"
+                                                           << "moved" << true << "saved";
+    }
+
+    void restoreSavedGame()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, saved);
+        QFETCH(bool, resumable);
+        QFETCH(QString, result);
+        GameState moved = oneMoveFromLoss();
+        GameState savedMoved = oneMoveFromWin();
+        GameState unmoved = threeFromWin();
+        unmoved.moveCount = 0;
+        if (current == u"moved")
+            start(moved);
+        else if (current == u"unmoved")
+            start(unmoved);
+        StorageService &storage = m_scope->providers->storageService();
+        storage.clearGameState();
+        if (saved == u"moved")
+            storage.saveGameState(savedMoved);
+        else if (saved == u"unmoved")
+            storage.saveGameState(unmoved);
+        else if (saved == u"broken")
+            m_scope->temp.store->setString(
+                StorageService::gameStateKey, QStringLiteral("{\"tableau\":7}"));
+        const auto before = game()->state();
+
+        QCOMPARE(game()->restoreSavedGame(), resumable);
+        if (result == u"saved")
+            QVERIFY(*game()->state() == savedMoved);
+        else
+            QVERIFY(game()->state() == before);
+    }
+
+    void saveGameIfResumable_data()
+    {
+        QTest::addColumn<GameState>("state");
+        QTest::addColumn<bool>("saved");
+        GameState unmoved = oneMoveFromLoss();
+        unmoved.moveCount = 0;
+        GameState won = oneMoveFromWin();
+        won.status = GameStatus::won;
+        GameState lost = oneMoveFromLoss();
+        lost.status = GameStatus::lost;
+        QTest::addRow("in progress with moves") << oneMoveFromLoss() << true;
+        QTest::addRow("never moved") << unmoved << false;
+        QTest::addRow("won") << won << false;
+        QTest::addRow("lost") << lost << false;
+        QTest::addRow("not started") << GameState::initial() << false;
+    }
+
+    void saveGameIfResumable()
+    {
+        QFETCH(GameState, state);
+        QFETCH(bool, saved);
+        m_scope->providers->storageService().clearGameState();
+        start(state);
+        game()->saveGameIfResumable();
+        const auto stored = m_scope->providers->storageService().loadGameState();
+        QCOMPARE(stored.has_value(), saved);
+        if (saved)
+            QVERIFY(*stored == state);
+    }
+
+    // ---- pile models ----
+
+    void pileDiff_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("notices");
+
+        QTest::addRow("push") << "1 2"
+                              << "1 2 3" << QStringList {"inserted 2-2", "top changed 1", "count"};
+        QTest::addRow("pop") << "1 2 3"
+                             << "1 2" << QStringList {"removed 2-2", "top changed 1", "count"};
+        QTest::addRow("pop to empty") << "1"
+                                      << "" << QStringList {"removed 0-0", "count"};
+        QTest::addRow("fill empty") << ""
+                                    << "1 2" << QStringList {"inserted 0-1", "count"};
+        QTest::addRow("replace top") << "1 2"
+                                     << "1 3" << QStringList {"removed 1-1", "inserted 1-1"};
+        QTest::addRow("unchanged") << "1 2"
+                                   << "1 2" << QStringList();
+        QTest::addRow("all new") << "1 2"
+                                 << "3" << QStringList {"removed 0-1", "inserted 0-0", "count"};
+        QTest::addRow("two on top")
+            << "1"
+            << "1 2 3" << QStringList {"inserted 1-2", "top changed 0", "count"};
+    }
+
+    void pileDiff()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, notices);
+        auto pile = [](const QString &ranks) {
+            Pile cards;
+            for (const QString &rank : ranks.split(u' ', Qt::SkipEmptyParts))
+                cards.push_back(C(Suit::clubs, rank.toInt()));
+            return cards;
+        };
+        PileModel model;
+        model.setCards(pile(before));
+        QStringList seen;
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+            [&](const QModelIndex &, int first, int last) {
+                seen << QStringLiteral("removed %1-%2").arg(first).arg(last);
+            });
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex &, int first, int last) {
+                seen << QStringLiteral("inserted %1-%2").arg(first).arg(last);
+            });
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                QCOMPARE(from, to);
+                QCOMPARE(roles, QList<int> {PileModel::IsTopRole});
+                seen << QStringLiteral("top changed %1").arg(from.row());
+            });
+        connect(&model, &QAbstractItemModel::modelReset, this,
+            [&] { seen << QStringLiteral("reset"); });
+        connect(&model, &PileModel::countChanged, this, [&] { seen << QStringLiteral("count"); });
+
+        model.setCards(pile(after));
+        QCOMPARE(seen, notices);
+        const Pile expected = pile(after);
+        QCOMPARE(model.count(), int(expected.size()));
+        for (int row = 0; row < model.count(); ++row) {
+            const QModelIndex index = model.index(row);
+            QCOMPARE(index.data(PileModel::CardIdRole).toString(),
+                QString::fromStdString(expected[std::size_t(row)].id.str()));
+            QCOMPARE(index.data(PileModel::IsTopRole).toBool(), row == model.count() - 1);
+        }
+    }
+
+    void pileRoles()
+    {
+        PileModel model;
+        model.setCards({C(Suit::spades, 10)});
+        const QModelIndex index = model.index(0);
+        const QHash<int, QByteArray> names = model.roleNames();
+        QCOMPARE(index.data(names.key("cardId")).toString(), QStringLiteral("S10"));
+        QCOMPARE(index.data(names.key("suit")).toInt(), 3);
+        QCOMPARE(index.data(names.key("rank")).toInt(), 9);
+        QCOMPARE(index.data(names.key("shortName")).toString(), QStringLiteral("10♠"));
+        QCOMPARE(index.data(names.key("isTop")).toBool(), true);
+    }
+
+    void aMoveTouchesOnlyItsRows()
+    {
+        start(oneMoveFromLoss());
+        PileModel *source = game()->tableauModel(0);
+        PileModel *target = game()->tableauModel(1);
+        QSignalSpy sourceRemoved(source, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy sourceChanged(source, &QAbstractItemModel::dataChanged);
+        QSignalSpy targetInserted(target, &QAbstractItemModel::rowsInserted);
+        QSignalSpy targetChanged(target, &QAbstractItemModel::dataChanged);
+        QSignalSpy sourceReset(source, &QAbstractItemModel::modelReset);
+        QSignalSpy targetReset(target, &QAbstractItemModel::modelReset);
+        QSignalSpy otherInserted(game()->tableauModel(2), &QAbstractItemModel::rowsInserted);
+
+        QVERIFY(game()->moveCard(t0, t1)); // publishes the move and then the loss
+        QCOMPARE(sourceRemoved.count(), 1);
+        QCOMPARE(sourceRemoved[0][1].toInt(), 1);
+        QCOMPARE(sourceChanged.count(), 1);
+        QCOMPARE(targetInserted.count(), 1);
+        QCOMPARE(targetInserted[0][1].toInt(), 1);
+        QCOMPARE(targetChanged.count(), 1);
+        QCOMPARE(sourceReset.count() + targetReset.count() + otherInserted.count(), 0);
+        QCOMPARE(target->index(1).data(PileModel::ShortNameRole).toString(), QStringLiteral("5♥"));
+    }
+
+    // ---- selection ----
+
+    // Columns: 4 holds K♣ under 7♦, 5 holds 8♠, 6 holds 4♥ under 3♥; hearts A and 2 are home.
+    // Steps "select <type> <index>", "clear", "move <type> <index>"; the result is the
+    // selection afterwards, the number of notifications and the sounds.
+    void selectionSteps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("validMoves");
+        QTest::addColumn<int>("notifications");
+        QTest::addColumn<QStringList>("played");
+
+        QTest::addRow("select a column") << QStringList {"select 0 4"} << "0 4"
+                                         << "0:5" << 1 << QStringList();
+        QTest::addRow("select an empty column") << QStringList {"select 0 0"} << ""
+                                                << "" << 0 << QStringList();
+        QTest::addRow("empty column clears a selection")
+            << QStringList {"select 0 4", "select 0 0"} << ""
+            << "" << 2 << QStringList();
+        QTest::addRow("same pile again deselects") << QStringList {"select 0 4", "select 0 4"} << ""
+                                                   << "" << 2 << QStringList();
+        QTest::addRow("another pile takes over")
+            << QStringList {"select 0 4", "select 0 5"} << "0 5"
+            << "" << 2 << QStringList();
+        QTest::addRow("foundation lists only columns") << QStringList {"select 1 0"} << "1 0"
+                                                       << "0:6" << 1 << QStringList();
+        QTest::addRow("column card to its foundation") << QStringList {"select 0 6"} << "0 6"
+                                                       << "1:0" << 1 << QStringList();
+        QTest::addRow("empty foundation") << QStringList {"select 1 2"} << ""
+                                          << "" << 0 << QStringList();
+        QTest::addRow("clear with nothing selected") << QStringList {"clear"} << ""
+                                                     << "" << 0 << QStringList();
+        QTest::addRow("move with nothing selected") << QStringList {"move 0 5"} << ""
+                                                    << "" << 0 << QStringList();
+        QTest::addRow("legal move clears") << QStringList {"select 0 4", "move 0 5"} << ""
+                                           << "" << 2 << QStringList {"card_move.mp3"};
+        QTest::addRow("refused move keeps the selection")
+            << QStringList {"select 0 4", "move 0 6"} << "0 4"
+            << "0:5" << 1 << QStringList {"invalid_move.mp3"};
+        QTest::addRow("reselecting is a new selection")
+            << QStringList {"select 0 4", "clear", "select 0 4"} << "0 4"
+            << "0:5" << 3 << QStringList();
+    }
+
+    void selectionSteps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, selected);
+        QFETCH(QString, validMoves);
+        QFETCH(int, notifications);
+        QFETCH(QStringList, played);
+        start(position({{4, {C(Suit::clubs, 13), C(Suit::diamonds, 7)}}, {5, {C(Suit::spades, 8)}},
+                           {6, {C(Suit::hearts, 4), C(Suit::hearts, 3)}}},
+            {{0, 2}}));
+        SelectionNotifier *s = selection();
+        QSignalSpy spy(s, &SelectionNotifier::selectionChanged);
+        for (const QString &step : steps) {
+            const QStringList w = step.split(u' ');
+            if (w[0] == u"select")
+                s->selectCard(w[1].toInt(), w[2].toInt());
+            else if (w[0] == u"clear")
+                s->clearSelection();
+            else
+                s->moveSelectedCard(w[1].toInt(), w[2].toInt());
+        }
+        QCOMPARE(spy.count(), notifications);
+        const auto state = s->state();
+        QCOMPARE(s->hasSelection(), !selected.isEmpty());
+        if (selected.isEmpty()) {
+            QVERIFY(state == SelectionState::empty());
+            QCOMPARE(s->selectedType(), -1);
+            QCOMPARE(s->selectedIndex(), -1);
+        } else {
+            QCOMPARE(
+                QStringLiteral("%1 %2").arg(s->selectedType()).arg(s->selectedIndex()), selected);
+        }
+        QStringList moves;
+        for (const CardLocation &to : state->validMoves)
+            moves << QStringLiteral("%1:%2").arg(int(to.type)).arg(to.index);
+        QCOMPARE(moves.join(u' '), validMoves);
+        QCOMPARE(sounds(m_scope->recorder.log), played);
+    }
+
+    void selectionIsComparedByIdentity()
+    {
+        start(oneMoveFromLoss());
+        selection()->selectCard(t0);
+        const auto first = selection()->state();
+        selection()->clearSelection();
+        selection()->selectCard(t0);
+        const auto second = selection()->state();
+        QVERIFY(first != second);
+        QVERIFY(first->selectedLocation == second->selectedLocation);
+        QVERIFY(SelectionState::empty() == SelectionState::empty());
+        QVERIFY(SelectionState::empty()->validMoves.empty());
+    }
+
+    void winningSelectedCardClearsTheSelection()
+    {
+        start(oneMoveFromWin());
+        selection()->selectCard(t0);
+        QVERIFY(selection()->moveSelectedCard(CardLocation::foundation(3)));
+        QVERIFY(selection()->state() == SelectionState::empty());
+        QCOMPARE(game()->status(), 2);
+        QTRY_COMPARE(statistics()->gamesWon(), 5);
+    }
+};
+
+QTEST_MAIN(TestGameNotifier)
+#include "tst_game_notifier.moc"
