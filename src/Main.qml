@@ -1,9 +1,34 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quillmar
 
+// QuillmarSolitaireApp: the window, the light Material theme and the one page stack on which
+// the main menu is the first page and the named screens are pushed (see Router).
 ApplicationWindow {
-    width: 1100
-    height: 860
+    id: window
+
+    // Big enough for full-size cards on the table, as far as the screen allows.
+    width: Math.min(1100, Screen.desktopAvailableWidth)
+    height: Math.min(860, Screen.desktopAvailableHeight)
+    minimumWidth: 400
+    minimumHeight: 560
     visible: true
     title: "Quillmar Solitaire"
+    color: Theme.paleBackground
+
+    Material.theme: Material.Light
+    Material.primary: Theme.deepTeal
+    Material.accent: Theme.teal
+    Material.background: Theme.paleBackground
+    Material.foreground: Theme.onPale
+    font.family: Theme.bodyFont
+
+    StackView {
+        id: stack
+        objectName: "rootStack"
+        anchors.fill: parent
+        initialItem: MainMenuScreen { }
+        Component.onCompleted: Router.stack = stack
+    }
 }

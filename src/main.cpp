@@ -1,21 +1,165 @@
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "providers/providers.h"
+#include "screens/app_setup.h"
+#include "services/preference_store.h"
 
 Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
 
+namespace {
+
+// Devices that rotate are asked to allow portrait up and down and landscape left and right. A
+// desktop window has no orientation to request, so there is nothing to send here.
+void requestAllOrientations() {}
+
+// Devices with a system status bar are asked for a transparent one with light icons. A desktop
+// window has none, so there is nothing to send here.
+void requestLightStatusBar() {}
+
+// Resident memory of this process in KiB, where the platform tells it cheaply; 0 elsewhere.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    // /proc files report a size of 0: read them whole instead of testing atEnd().
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// For the start-up benchmark: with QUILLMAR_EXIT_AFTER_FIRST_FRAME=1 the program prints the
+// time from the start of main to its first frame and its resident memory, then ends at once.
+void exitAfterFirstFrame(QQmlApplicationEngine &engine, const QElapsedTimer &clock)
+{
+    if (qEnvironmentVariableIntValue("QUILLMAR_EXIT_AFTER_FIRST_FRAME") != 1)
+        return;
+    const auto roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window)
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&clock] {
+            std::printf("first-frame-ms=%lld rss-kib=%ld\n",
+                        static_cast<long long>(clock.elapsed()), residentKiB());
+            std::fflush(stdout);
+            std::_Exit(0);
+        },
+        Qt::DirectConnection);
+}
+
+// Shown instead of the game when the preference store cannot be opened: the program cannot
+// keep settings, statistics or a saved game without it. Returns the exit code.
+int showStartupError(const QString &reason)
+{
+    const QString message =
+        QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
+                       "opened.\n\n%1")
+            .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+
+    QQmlApplicationEngine engine;
+    quillmar::setupApplication(&engine);
+    engine.setInitialProperties({{QStringLiteral("message"), message}});
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    id: window
+    required property string message
+    width: 480
+    height: Math.max(220, column.implicitHeight + 48)
+    visible: true
+    title: "Quillmar Solitaire"
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+        Label {
+            text: "Cannot start"
+            font.pixelSize: 22
+            font.bold: true
+        }
+        Label {
+            text: window.message
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Item { Layout.fillHeight: true }
+        Button {
+            text: "Quit"
+            font.capitalization: Font.MixedCase
+            Layout.alignment: Qt.AlignRight
+            onClicked: Qt.quit()
+        }
+    }
+}
+)");
+    if (!engine.rootObjects().isEmpty()) {
+        if (qEnvironmentVariableIntValue("QUILLMAR_EXIT_AFTER_FIRST_FRAME") != 1)
+            QGuiApplication::exec();
+    }
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QElapsedTimer clock;
+    clock.start();
+
     QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quillmar"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    // The store comes first: without it there is nothing to show.
+    QString reason;
+    std::unique_ptr<quillmar::SettingsPreferenceStore> store =
+        quillmar::SettingsPreferenceStore::open({}, &reason);
+    if (!store)
+        return showStartupError(reason);
+
+    requestAllOrientations();
+    requestLightStatusBar();
+
+    quillmar::Providers providers(store.get());
+    quillmar::Providers::setInstance(&providers);
+    // The settings controller loads the stored sound and music flags and hands them to the
+    // audio service, so that the music (if it is on) starts with the program.
+    static_cast<void>(providers.settings());
+
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    quillmar::setupApplication(&engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quillmar/Main.qml")));
-    return app.exec();
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    exitAfterFirstFrame(engine, clock);
+
+    const int code = QGuiApplication::exec();
+    store->flush();
+    quillmar::Providers::setInstance(nullptr);
+    return code;
 }

@@ -1,0 +1,204 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Quillmar
+
+// The first screen: the logo, the title and the buttons that lead to the game and the other
+// screens. Right after its first frame it brings back a game left unfinished in an earlier
+// run, which shows "Resume Game".
+Page {
+    id: menu
+
+    objectName: "mainMenuScreen"
+    readonly property alias newGameDialog: newGameDialog
+    // Set once the restore step has run; it runs once per menu.
+    property bool restoreDone: false
+
+    function resumeGame(): void {
+        Router.push("/game")
+    }
+
+    function startNewGame(): void {
+        if (GameNotifier.resumable)
+            newGameDialog.open()
+        else
+            launchNewGame()
+    }
+
+    function launchNewGame(): void {
+        // The game screen deals (and counts) the new game when it sees the reset state.
+        GameNotifier.resetToInitial()
+        Router.push("/game")
+    }
+
+    component MenuButton: Button {
+        id: button
+
+        property string iconName
+
+        width: 220
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 16
+        bottomPadding: 16
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        font.capitalization: Font.MixedCase
+        Material.elevation: button.pressed ? 8 : 2
+
+        contentItem: Item {
+            implicitHeight: Math.max(22, children[0].implicitHeight)
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                TintedIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: button.iconName
+                    color: "#FFFFFF"
+                    size: 22
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, button.availableWidth - 22 - 8)
+                    text: button.text
+                    font: button.font
+                    color: "#FFFFFF"
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        background: Rectangle {
+            implicitWidth: 220
+            implicitHeight: 54
+            radius: 12
+            color: Theme.deepTeal
+            layer.enabled: true
+            layer.effect: ElevationEffect {
+                elevation: button.Material.elevation
+            }
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clipRadius: 12
+                pressed: button.pressed
+                anchor: button
+                active: button.down || button.visualFocus || button.hovered
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+        }
+    }
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.deepTeal }
+            GradientStop { position: 1; color: Theme.teal }
+        }
+    }
+
+    // The restore step: once, after the first frame that shows this menu.
+    Connections {
+        target: menu.Window.window
+        enabled: !menu.restoreDone
+        function onFrameSwapped() {
+            menu.restoreDone = true
+            GameNotifier.restoreSavedGame()
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, content.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { }
+
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: Math.min(flick.width, 400)
+
+            Image {
+                id: logo
+                objectName: "logo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 100
+                width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 100
+                sourceSize.height: Math.ceil(100 * Screen.devicePixelRatio)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                source: "image://tinted/FFFFFF/assets/images/Octopus.svg"
+            }
+            Item { width: 1; height: 16 }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Quillmar Solitaire"
+                font.family: Theme.titleFont
+                font.pixelSize: 32
+                font.weight: Font.Bold
+                font.letterSpacing: 1
+                color: "#FFFFFF"
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Baker's Dozen"
+                font.family: Theme.bodyFont
+                font.pixelSize: 18
+                font.weight: Font.Light
+                font.letterSpacing: 2
+                color: Theme.brightCyan
+            }
+            Item { width: 1; height: 60 }
+
+            Column {
+                objectName: "menuButtons"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+
+                MenuButton {
+                    objectName: "resumeButton"
+                    visible: GameNotifier.resumable
+                    text: "Resume Game"
+                    iconName: "filled/play_circle"
+                    onClicked: menu.resumeGame()
+                }
+                MenuButton {
+                    objectName: "newGameButton"
+                    text: "New Game"
+                    iconName: "filled/play_arrow"
+                    onClicked: menu.startNewGame()
+                }
+                MenuButton {
+                    objectName: "statisticsButton"
+                    text: "Statistics"
+                    iconName: "filled/bar_chart"
+                    onClicked: Router.push("/statistics")
+                }
+                MenuButton {
+                    objectName: "tutorialButton"
+                    text: "How to Play"
+                    iconName: "outlined/help_outline"
+                    onClicked: Router.push("/tutorial")
+                }
+                MenuButton {
+                    objectName: "settingsButton"
+                    text: "Settings"
+                    iconName: "filled/settings"
+                    onClicked: Router.push("/settings")
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: newGameDialog
+        title: "New Game?"
+        message: "Are you sure you want to start a new game? Your current progress will be lost."
+        confirmText: "New Game"
+        onConfirmed: menu.launchNewGame()
+    }
+}

@@ -1,0 +1,46 @@
+#include "app_setup.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include "tinted_image_provider.h"
+
+namespace quillmar {
+
+namespace {
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    static const char *const files[] = {
+        ":/fonts/Poppins_300Light.ttf",    ":/fonts/Poppins_400Regular.ttf",
+        ":/fonts/Poppins_500Medium.ttf",   ":/fonts/Poppins_600SemiBold.ttf",
+        ":/fonts/Poppins_700Bold.ttf",     ":/fonts/Righteous_400Regular.ttf",
+    };
+    for (const char *file : files) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+            qWarning("Could not load the font %s", file);
+    }
+    // Every text that does not name its typeface is set in Poppins, including the controls'
+    // fonts, which the Material style derives from the application font.
+    QFont font(QStringLiteral("Poppins"));
+    font.setPixelSize(14);
+    QGuiApplication::setFont(font);
+}
+
+} // namespace
+
+void setupApplication(QQmlEngine *engine)
+{
+    loadFonts();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    if (!engine->imageProvider(QStringLiteral("tinted")))
+        engine->addImageProvider(QStringLiteral("tinted"), new TintedImageProvider);
+}
+
+} // namespace quillmar

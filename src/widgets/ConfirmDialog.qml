@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The one form of every confirmation: a dark blue box with a title and a message, "Cancel"
+// that only closes, and a confirming button that closes and then emits confirmed(). Esc and a
+// tap beside the box are the same as "Cancel".
+Dialog {
+    id: dialog
+
+    property string message
+    property string confirmText: "OK"
+    readonly property alias cancelButton: cancelButton
+    readonly property alias confirmButton: confirmButton
+
+    signal confirmed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(400, Math.max(280, (Overlay.overlay ? Overlay.overlay.width : 448) - 48))
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    topPadding: 20
+    bottomPadding: 8
+
+    background: Rectangle {
+        color: "#05668D"
+        radius: 28
+    }
+
+    header: Label {
+        text: dialog.title
+        color: "#FFFFF0"
+        font.pixelSize: 24
+        wrapMode: Text.Wrap
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+    }
+
+    // The message's height is given outright: a wrapping label that the dialog sizes itself by
+    // would be asked for its natural width, which re-lays it out in the middle of the sizing.
+    contentHeight: messageLabel.implicitHeight
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 16
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            spacing: 8
+
+            Button {
+                id: cancelButton
+                text: "Cancel"
+                flat: true
+                font.capitalization: Font.MixedCase
+                font.weight: Font.Medium
+                Material.foreground: "#00C49A"
+                onClicked: dialog.close()
+            }
+            Button {
+                id: confirmButton
+                text: dialog.confirmText
+                flat: true
+                font.capitalization: Font.MixedCase
+                font.weight: Font.Medium
+                Material.foreground: "#FFFFF0"
+                onClicked: {
+                    dialog.close()
+                    dialog.confirmed()
+                }
+            }
+        }
+    }
+
+    Label {
+        id: messageLabel
+        width: dialog.availableWidth
+        text: dialog.message
+        color: "#FFFFF0"
+        font.pixelSize: 14
+        lineHeight: 1.4
+        wrapMode: Text.Wrap
+    }
+}
