@@ -2,15 +2,119 @@ import QtQuick
 import QtQuick.Controls
 import Quillmar
 
-// Stand-in for the game table until the table itself lands: a page that leads back.
+// The page a game is played on: the table, and over it, once the game is over, the win overlay
+// with the confetti or the no-moves overlay. Opened on a game that has not started, the page
+// deals one (once per page, right after its first frame). While the game is in progress the
+// table's clock moves on once a second. Leaving the page saves nothing: the game is saved when
+// the player leaves the program (see GameSaver).
 Page {
-    id: page
+    id: screen
 
     objectName: "gameScreen"
 
-    header: ScreenTitleBar {
-        title: "Baker's Dozen"
-        onBackClicked: Router.pop()
+    readonly property alias board: board
+    readonly property alias clockTimer: clockTimer
+    // Whether this page has asked for its deal (it never asks twice).
+    readonly property bool dealRequested: _dealRequested
+    readonly property Item winOverlay: winLoader.item
+    readonly property Item noMovesOverlay: noMovesLoader.item
+    readonly property Item confetti: confettiLoader.item
+
+    property bool _dealRequested: false
+    property bool _dealPending: false
+
+    function _checkDeal(): void {
+        if (!screen._dealRequested && GameNotifier.status === 0) {
+            screen._dealRequested = true
+            screen._dealPending = true
+        }
     }
+
+    function _deal(): void {
+        screen._dealPending = false
+        GameNotifier.newGame()
+        StatisticsNotifier.recordGameStarted()
+    }
+
+    // "Play Again" and "New Game" on the overlays: a new deal without asking.
+    function _newGame(): void {
+        GameNotifier.newGame()
+        StatisticsNotifier.recordGameStarted()
+    }
+
     background: Rectangle { color: Theme.paleBackground }
+
+    Component.onCompleted: _checkDeal()
+
+    Connections {
+        target: GameNotifier
+        function onStateChanged() { screen._checkDeal() }
+    }
+
+    // The deal waits for the first frame of the page.
+    Connections {
+        target: screen.Window.window
+        enabled: screen._dealPending
+        function onFrameSwapped() {
+            if (screen._dealPending)
+                screen._deal()
+        }
+    }
+
+    Timer {
+        id: clockTimer
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: {
+            // A page covered by another one (settings, statistics) is not shown.
+            if (screen.visible && GameNotifier.status === 1)
+                board.tick()
+        }
+    }
+
+    GameBoard {
+        id: board
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: confettiLoader
+        anchors.fill: parent
+        active: GameNotifier.status === 2
+        sourceComponent: ConfettiAnimation {
+            isPlaying: true
+        }
+    }
+
+    Loader {
+        id: winLoader
+        anchors.fill: parent
+        active: GameNotifier.status === 2
+        sourceComponent: WinOverlay {
+            // The win fixes the end time, so these no longer change; the streak counts this win
+            // once the game controller has recorded it.
+            readonly property int seconds: GameNotifier.moveCount >= 0 ? GameNotifier.elapsedSeconds() : 0
+
+            moves: GameNotifier.moveCount
+            timeText: Format.duration(seconds)
+            streak: StatisticsNotifier.currentStreak
+            score: StatisticsNotifier.calculateScore(moves, seconds, streak)
+            onMenuClicked: Router.replaceAllWithMenu()
+            onPlayAgainClicked: screen._newGame()
+        }
+    }
+
+    Loader {
+        id: noMovesLoader
+        anchors.fill: parent
+        active: GameNotifier.status === 3
+        sourceComponent: NoMovesOverlay {
+            placedCards: GameNotifier.totalFoundationCards
+            moves: GameNotifier.moveCount
+            canUndo: GameNotifier.canUndo
+            onUndoClicked: GameNotifier.undo()
+            onNewGameClicked: screen._newGame()
+        }
+    }
 }

@@ -1,0 +1,216 @@
+// The table's cost: how long it takes to build the whole table, and how long a move takes from
+// the call into the game controller to the next rendered frame.
+//
+//   quillmar_bench_board [moves] [width height]      (defaults: 100 moves, 1280 x 800)
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise. Moves follow the first hint of each
+// position; a position without one is dealt afresh (that deal is not measured). Every figure
+// is printed as median / 90th percentile / maximum in milliseconds; "cpu" is the processor
+// time of the whole process over the same span.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "providers/game_provider.h"
+#include "providers/providers.h"
+#include "screens/app_setup.h"
+#include "services/audio_service.h"
+#include "services/preference_store.h"
+
+Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
+
+using namespace quillmar;
+
+namespace {
+
+double cpuMs()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Runs the event loop until `window` has shown a new frame (or a second has passed).
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
+    return swapped;
+}
+
+struct Series
+{
+    const char *name;
+    std::vector<double> values;
+
+    void print() const
+    {
+        if (values.empty())
+            return;
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        const auto pick = [&](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
+        std::printf("  %-26s median %7.2f   p90 %7.2f   max %7.2f   (n=%zu)\n", name, pick(0.5),
+                    pick(0.9), v.back(), v.size());
+    }
+};
+
+const char *const boardQml = R"(
+import QtQuick
+import Quillmar
+
+Rectangle {
+    color: "#F0F9FF"
+    property alias board: board
+    GameBoard { id: board; anchors.fill: parent }
+}
+)";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    const int moves = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    const int width = argc > 3 ? atoi(argv[2]) : 1280;
+    const int height = argc > 3 ? atoi(argv[3]) : 800;
+
+    QTemporaryDir dir;
+    QString why;
+    auto store = SettingsPreferenceStore::open(dir.filePath(QStringLiteral("bench.ini")), &why);
+    if (!store) {
+        std::fprintf(stderr, "cannot open a store: %s\n", qPrintable(why));
+        return 1;
+    }
+    Providers providers(store.get(), SilentAudioPlayer::factory());
+    Providers::setInstance(&providers);
+    GameNotifier *game = providers.game();
+    game->newGame();
+
+    std::printf("Table benchmark, %d x %d, platform %s\n", width, height,
+                qPrintable(QGuiApplication::platformName()));
+
+    // Building the table: from creating the board to its first frame. The first build also
+    // decodes the court pictures and lays out the glyphs; later ones find them cached.
+    Series build{"build table (wall)", {}};
+    Series buildCpu{"build table (cpu)", {}};
+    std::unique_ptr<QQuickView> view;
+    QQuickItem *board = nullptr;
+    for (int round = 0; round < 6; ++round) {
+        view.reset();
+        view = std::make_unique<QQuickView>();
+        setupApplication(view->engine());
+        view->resize(width, height);
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu0 = cpuMs();
+        QQmlComponent component(view->engine());
+        component.setData(boardQml, QUrl(QStringLiteral("qrc:/bench/Board.qml")));
+        auto *rootItem = qobject_cast<QQuickItem *>(component.create());
+        if (!rootItem) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return 1;
+        }
+        view->setContent(component.url(), &component, rootItem);
+        view->show();
+        waitForFrame(view.get());
+        const double ms = clock.nsecsElapsed() / 1e6;
+        const double cpu = cpuMs() - cpu0;
+        if (round == 0) {
+            std::printf("  %-26s %7.2f ms (cpu %.2f ms)\n", "first build (cold caches)", ms, cpu);
+        } else {
+            build.values.push_back(ms);
+            buildCpu.values.push_back(cpu);
+        }
+        board = rootItem->property("board").value<QQuickItem *>();
+    }
+    build.print();
+    buildCpu.print();
+    // Let the window settle before measuring moves.
+    for (int i = 0; i < 3; ++i) {
+        view->requestActivate();
+        waitForFrame(view.get());
+    }
+
+    Series apply{"move applied (wall)", {}};
+    Series frame{"move to next frame (wall)", {}};
+    Series frameCpu{"move to next frame (cpu)", {}};
+    Series undoFrame{"undo to next frame (wall)", {}};
+    Series tick{"clock tick to frame (wall)", {}};
+    int made = 0;
+    int deals = 0;
+    while (made < moves) {
+        const auto hints = game->getHints();
+        if (hints.empty()) {
+            game->newGame();
+            ++deals;
+            waitForFrame(view.get());
+            continue;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu0 = cpuMs();
+        if (!game->moveCard(hints.front().from, hints.front().to)) {
+            std::fprintf(stderr, "a hinted move was refused\n");
+            return 1;
+        }
+        apply.values.push_back(clock.nsecsElapsed() / 1e6);
+        if (!waitForFrame(view.get())) {
+            std::fprintf(stderr, "no frame after a move\n");
+            return 1;
+        }
+        frame.values.push_back(clock.nsecsElapsed() / 1e6);
+        frameCpu.values.push_back(cpuMs() - cpu0);
+        ++made;
+
+        if (made % 10 == 0) {
+            // An undo and its redo, both measured as the undo.
+            clock.restart();
+            game->undo();
+            waitForFrame(view.get());
+            undoFrame.values.push_back(clock.nsecsElapsed() / 1e6);
+            game->redo();
+            waitForFrame(view.get());
+        }
+        if (made % 5 == 0) {
+            // The game screen's one-second tick, while the game runs.
+            clock.restart();
+            QMetaObject::invokeMethod(board, "tick");
+            if (waitForFrame(view.get()))
+                tick.values.push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("  %d moves over %d deal(s)\n", made, deals + 1);
+    apply.print();
+    frame.print();
+    frameCpu.print();
+    undoFrame.print();
+    tick.print();
+
+    view.reset();
+    Providers::setInstance(nullptr);
+    return 0;
+}

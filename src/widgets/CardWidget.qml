@@ -1,0 +1,62 @@
+import QtQuick
+import Quillmar
+
+// One card, `cardWidth` wide and 1.6 times as high, drawn by the C++ CardFace (its shadow
+// spills a few pixels beyond this item). Reports taps only when asked to: with `tapEnabled`
+// alone a tap is reported at once; with `doubleTapEnabled` too, a double tap reports only
+// doubleTapped() and a single tap is reported once the double-tap interval has passed without
+// a second one.
+Item {
+    id: card
+
+    property int suit: 0
+    property int rank: 0
+    property real cardWidth: 60
+    property bool tapEnabled: false
+    property bool doubleTapEnabled: false
+
+    signal tapped()
+    signal doubleTapped()
+
+    width: cardWidth
+    height: cardWidth / 0.625
+
+    CardFace {
+        x: -shadowPadding
+        y: -shadowPadding
+        width: implicitWidth
+        height: implicitHeight
+        suit: card.suit
+        rank: card.rank
+        cardWidth: card.cardWidth
+    }
+
+    TapHandler {
+        id: tapHandler
+
+        enabled: card.tapEnabled || card.doubleTapEnabled
+        // A tap does not steal the press from a drag that starts on the same card.
+        gesturePolicy: TapHandler.DragThreshold
+
+        onTapped: (eventPoint, button) => {
+            if (tapCount >= 2 && card.doubleTapEnabled) {
+                pendingTap.stop()
+                card.doubleTapped()
+            } else if (tapCount === 1 && card.doubleTapEnabled) {
+                pendingTap.restart()
+            } else if (card.tapEnabled) {
+                card.tapped()
+            }
+        }
+    }
+
+    Timer {
+        id: pendingTap
+
+        interval: Application.styleHints.mouseDoubleClickInterval
+        onTriggered: {
+            if (card.tapEnabled)
+                card.tapped()
+        }
+    }
+}

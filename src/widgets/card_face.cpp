@@ -1,0 +1,409 @@
+#include "card_face.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace quillmar {
+
+namespace {
+
+// A half turn, as the face defines it (a hair short of pi).
+constexpr qreal halfTurnRadians = 3.14159;
+
+const QColor borderColor(0x2E, 0x5A, 0x7E);
+const QColor redInk(0xDC, 0x35, 0x45);
+const QColor blackInk(0x1A, 0x1A, 0x2E);
+
+const std::array<QString, 4> suitSymbols = {QStringLiteral("\u2665"), QStringLiteral("\u2666"),
+                                            QStringLiteral("\u2663"), QStringLiteral("\u2660")};
+const std::array<QString, 13> rankLabels = {
+    QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4"),
+    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),  QStringLiteral("8"),
+    QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("Q"),
+    QStringLiteral("K")};
+constexpr std::array<char, 3> courtLetters = {'J', 'Q', 'K'};
+constexpr std::array<char, 4> suitLetters = {'H', 'D', 'C', 'S'};
+
+// Text outlines are made once at this pixel size and scaled to every card size: fonts take
+// only whole pixel sizes, the face needs fractional ones (0.286 w, 0.24 w, ...).
+constexpr qreal referenceSize = 100;
+
+struct Glyph
+{
+    QPainterPath path; // baseline at y = 0, left edge of the advance at x = 0
+    QRectF ink;        // bounds of the outline
+    qreal advance = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+};
+
+QMutex cacheMutex;
+
+// Outline and metrics of `text` in the screens' typeface (Poppins; symbols it lacks come from
+// the platform's fallback font), at `referenceSize` pixels.
+const Glyph &glyph(const QString &text, bool bold)
+{
+    static QHash<QString, Glyph> cache;
+    const QString key = (bold ? QStringLiteral("b:") : QStringLiteral("n:")) + text;
+    QMutexLocker lock(&cacheMutex);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QFont font(QStringLiteral("Poppins"));
+        font.setPixelSize(int(referenceSize));
+        font.setWeight(bold ? QFont::Bold : QFont::Normal);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        Glyph g;
+        g.path.addText(QPointF(0, 0), font, text);
+        g.ink = g.path.boundingRect();
+        const QFontMetricsF metrics(font);
+        g.advance = metrics.horizontalAdvance(text);
+        g.ascent = metrics.ascent();
+        g.descent = metrics.descent();
+        it = cache.insert(key, g);
+    }
+    return *it;
+}
+
+// Draws `g` so that the centre of its ink lies on `centre`, `size` pixels in font size,
+// turned by a half turn about that centre when `turned`.
+void drawCentredGlyph(QPainter *p, const Glyph &g, QPointF centre, qreal size, bool turned)
+{
+    p->save();
+    p->translate(centre);
+    if (turned)
+        p->rotate(qRadiansToDegrees(halfTurnRadians));
+    p->scale(size / referenceSize, size / referenceSize);
+    p->translate(-g.ink.center());
+    p->drawPath(g.path);
+    p->restore();
+}
+
+// A corner index: the label in a line box exactly one font size high whose top-left corner is
+// `topLeft`; the baseline divides the box in the font's ascent-to-descent proportion.
+void drawIndex(QPainter *p, const Glyph &g, QPointF topLeft, qreal size, bool turned)
+{
+    const qreal k = size / referenceSize;
+    const QRectF box(topLeft, QSizeF(g.advance * k, size));
+    p->save();
+    if (turned) {
+        p->translate(box.center());
+        p->rotate(qRadiansToDegrees(halfTurnRadians));
+        p->translate(-box.center());
+    }
+    const qreal baseline = box.top() + size * g.ascent / (g.ascent + g.descent);
+    p->translate(box.left(), baseline);
+    p->scale(k, k);
+    p->drawPath(g.path);
+    p->restore();
+}
+
+struct Pip
+{
+    qreal x; // centre, in pip-box units
+    qreal y;
+    bool turned;
+};
+
+// The pips of rank value `v` (1 to 13) in a box W = 0.84 w by H = 1.0 w, for pips of size
+// `s` and width `g`; the ace is handled by the caller.
+std::vector<Pip> pipLayout(int v, qreal w, qreal s, qreal g)
+{
+    const qreal W = 0.84 * w;
+    const qreal H = 1.0 * w;
+    const qreal h = w / CardFace::widthToHeight;
+    const qreal mid = W / 2;
+    // Two columns of width g with equal free space left of, between and right of them.
+    const qreal left = W / 3 - g / 6;
+    const qreal right = 2 * W / 3 + g / 6;
+    // A pip whose top lies at (H - s)(1 + y)/2.
+    const auto align = [&](qreal y) { return (H - s) * (1 + y) / 2 + s / 2; };
+    // `count` pips spread with equal free space above, between and below them.
+    const auto even = [&](int count, int i) {
+        const qreal gap = (H - count * s) / (count + 1);
+        return gap * (i + 1) + s * i + s / 2;
+    };
+    const qreal edge = h * 0.02;
+
+    std::vector<Pip> pips;
+    const auto pair = [&](qreal y, bool turned) {
+        pips.push_back({left, y, turned});
+        pips.push_back({right, y, turned});
+    };
+    switch (v) {
+    case 2:
+        pips = {{mid, s / 2, false}, {mid, H - edge - s / 2, true}};
+        break;
+    case 3:
+        pips = {{mid, s / 2, false}, {mid, H / 2, false}, {mid, H - s / 2, true}};
+        break;
+    case 4:
+    case 5:
+        pair(edge + s / 2, false);
+        pair(H - edge - s / 2, true);
+        if (v == 5)
+            pips.push_back({mid, H / 2, false});
+        break;
+    case 6:
+    case 7:
+    case 8:
+        for (int i = 0; i < 3; ++i)
+            pair(even(3, i), i == 2);
+        if (v >= 7)
+            pips.push_back({mid, align(-0.4), false});
+        if (v == 8)
+            pips.push_back({mid, align(0.4), true});
+        break;
+    case 9:
+    case 10:
+        for (int i = 0; i < 4; ++i)
+            pair(even(4, i), i >= 2);
+        if (v == 9) {
+            pips.push_back({mid, H / 2, false});
+        } else {
+            pips.push_back({mid, align(-0.55), false});
+            pips.push_back({mid, align(0.55), true});
+        }
+        break;
+    default: // a jack, queen or king without its picture
+        pips = {{mid, H / 2, false}};
+        break;
+    }
+    return pips;
+}
+
+qreal pipSize(int v, qreal w)
+{
+    if (v <= 2)
+        return 0.32 * w;
+    if (v <= 5)
+        return 0.28 * w;
+    return 0.24 * w;
+}
+
+void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &content)
+{
+    const qreal h = w / CardFace::widthToHeight;
+    const int v = rank + 1;
+    const QColor ink = CardFace::inkColor(suit);
+    p->setPen(Qt::NoPen);
+    p->setBrush(ink);
+
+    // Corner indices: the rank alone, 0.286 w bold, 4 in from the side and h * 0.05 from the
+    // top (bottom) of the content; the lower one upside down.
+    const Glyph &label = glyph(rankLabels[std::size_t(rank)], true);
+    const qreal labelSize = 0.286 * w;
+    drawIndex(p, label, QPointF(content.left() + 4, content.top() + h * 0.05), labelSize, false);
+    const qreal labelWidth = label.advance * labelSize / referenceSize;
+    drawIndex(p, label,
+              QPointF(content.right() - 4 - labelWidth, content.bottom() - h * 0.05 - labelSize),
+              labelSize, true);
+
+    // The pip box: 0.84 w by 1.0 w, shrunk evenly to fit inside the margins (0.08 w at the
+    // sides, 0.32 w above, 0.28 w below) and centred there; never enlarged.
+    const QRectF space = content.adjusted(0.08 * w, 0.32 * w, -0.08 * w, -0.28 * w);
+    const qreal boxW = 0.84 * w;
+    const qreal boxH = 1.0 * w;
+    const qreal scale =
+        std::max<qreal>(0, std::min({qreal(1), space.width() / boxW, space.height() / boxH}));
+    const QPointF origin(space.left() + (space.width() - boxW * scale) / 2,
+                         space.top() + (space.height() - boxH * scale) / 2);
+
+    const Glyph &symbol = glyph(suitSymbols[std::size_t(suit)], false);
+    if (v == 1) {
+        // The ace: one large upright pip, centred at the top of the box and lifted by 6.
+        const qreal size = 0.95 * w;
+        drawCentredGlyph(p, symbol, origin + QPointF(boxW / 2, size / 2 - 6) * scale,
+                         size * scale, false);
+        return;
+    }
+    const qreal s = pipSize(v, w);
+    const qreal g = symbol.advance * s / referenceSize;
+    for (const Pip &pip : pipLayout(v, w, s, g))
+        drawCentredGlyph(p, symbol, origin + QPointF(pip.x, pip.y) * scale, s * scale,
+                         pip.turned);
+}
+
+// The court picture scaled once per device size with a filtering scaler (a plain bilinear
+// draw of a 340-pixel picture into 40 pixels would shimmer).
+QImage scaledPicture(const QImage &picture, QSize size)
+{
+    static QHash<QString, QImage> cache;
+    const QString key = QStringLiteral("%1/%2x%3")
+                            .arg(picture.cacheKey())
+                            .arg(size.width())
+                            .arg(size.height());
+    QMutexLocker lock(&cacheMutex);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 96)
+            cache.clear();
+        it = cache.insert(key, picture.scaled(size, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+    }
+    return *it;
+}
+
+void paintPicture(QPainter *p, const QImage &picture, int rank, qreal w, const QRectF &content)
+{
+    const qreal h = w / CardFace::widthToHeight;
+    const qreal inset = h * (rank == CardFace::jackRank ? 0.02 : 0.025);
+    // The picture fills the content below the inset. The pictures are drawn in the proportion
+    // of that box (within 1 %), so filling it neither crops their frame nor visibly stretches.
+    const QRectF target = content.adjusted(0, inset, 0, 0);
+    const QTransform device = p->deviceTransform();
+    const qreal dpr = std::hypot(device.m11(), device.m12());
+    const QSize pixels((target.size() * dpr).toSize());
+    if (pixels.isEmpty())
+        return;
+    p->drawImage(target, scaledPicture(picture, pixels));
+}
+
+void paintShadow(QPainter *p, qreal w, qreal h)
+{
+    // Black at 20 %, 2 down, blurred over about 4 pixels: a few nested rounded rectangles of
+    // low alpha approximate the fall-off. Only the part outside the card is ever seen.
+    constexpr std::array<std::pair<qreal, int>, 4> rings = {
+        {{3.5, 10}, {2.0, 14}, {0.8, 14}, {-0.5, 14}}};
+    p->setPen(Qt::NoPen);
+    for (const auto &[grow, alpha] : rings) {
+        p->setBrush(QColor(0, 0, 0, alpha));
+        const QRectF r = QRectF(0, 2, w, h).adjusted(-grow, -grow, grow, grow);
+        p->drawRoundedRect(r, 8 + grow, 8 + grow);
+    }
+}
+
+} // namespace
+
+CardFace::CardFace(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setOpaquePainting(false);
+    updateSize();
+}
+
+void CardFace::setSuit(int suit)
+{
+    suit = std::clamp(suit, 0, 3);
+    if (suit == m_suit)
+        return;
+    m_suit = suit;
+    update();
+    Q_EMIT suitChanged();
+}
+
+void CardFace::setRank(int rank)
+{
+    rank = std::clamp(rank, 0, 12);
+    if (rank == m_rank)
+        return;
+    m_rank = rank;
+    update();
+    Q_EMIT rankChanged();
+}
+
+void CardFace::setCardWidth(qreal width)
+{
+    if (!(width > 0) || qFuzzyCompare(width, m_cardWidth))
+        return;
+    m_cardWidth = width;
+    updateSize();
+    update();
+    Q_EMIT cardWidthChanged();
+}
+
+void CardFace::setPictureDirectory(const QString &directory)
+{
+    if (directory == m_pictureDirectory)
+        return;
+    m_pictureDirectory = directory;
+    update();
+    Q_EMIT pictureDirectoryChanged();
+}
+
+void CardFace::updateSize()
+{
+    setImplicitSize(m_cardWidth + 2 * shadowMargin,
+                    m_cardWidth / widthToHeight + 2 * shadowMargin);
+}
+
+void CardFace::paint(QPainter *painter)
+{
+    painter->translate(shadowMargin, shadowMargin);
+    paintCard(painter, m_suit, m_rank, m_cardWidth,
+              facePicture(m_pictureDirectory, m_suit, m_rank));
+}
+
+void CardFace::paintCard(QPainter *p, int suit, int rank, qreal width, const QImage &picture)
+{
+    suit = std::clamp(suit, 0, 3);
+    rank = std::clamp(rank, 0, 12);
+    const qreal w = width;
+    const qreal h = w / widthToHeight;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+
+    paintShadow(p, w, h);
+    p->setBrush(Qt::white);
+    p->drawRoundedRect(QRectF(0, 0, w, h), 8, 8);
+
+    // The content lies inside the 1-pixel border, clipped to its rounded corners.
+    const QRectF content(1, 1, w - 2, h - 2);
+    p->save();
+    QPainterPath clip;
+    clip.addRoundedRect(content, 7, 7);
+    p->setClipPath(clip, Qt::IntersectClip);
+    if (rank >= jackRank && !picture.isNull())
+        paintPicture(p, picture, rank, w, content);
+    else
+        paintIndexAndPips(p, suit, rank, w, content);
+    p->restore();
+
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(borderColor, 1));
+    p->drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 7.5, 7.5);
+    p->restore();
+}
+
+QImage CardFace::facePicture(const QString &directory, int suit, int rank)
+{
+    if (rank < jackRank || rank > 12 || suit < 0 || suit > 3)
+        return QImage();
+    const QString path = directory + QLatin1Char('/')
+        + QLatin1Char(courtLetters[std::size_t(rank - jackRank)])
+        + QLatin1Char(suitLetters[std::size_t(suit)]) + QStringLiteral(".webp");
+    static QHash<QString, QImage> cache;
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto it = cache.constFind(path);
+        if (it != cache.constEnd())
+            return *it;
+    }
+    // A file that is missing or cannot be decoded is remembered as a null image too.
+    QImage image;
+    if (QFile::exists(path))
+        image = QImageReader(path).read();
+    QMutexLocker lock(&cacheMutex);
+    cache.insert(path, image);
+    return image;
+}
+
+QColor CardFace::inkColor(int suit)
+{
+    return suit == 0 || suit == 1 ? redInk : blackInk;
+}
+
+} // namespace quillmar
