@@ -11,10 +11,22 @@ namespace quillmar {
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent)
     : QObject(parent)
-    , m_player(new QMediaPlayer(this))
-    , m_output(new QAudioOutput(this))
 {
+}
+
+// The media player and its output are made on the first play: creating them opens the audio
+// device, which costs start-up time for effects that may never sound (sound off, no moves yet).
+bool QtAudioPlayer::ensurePlayer()
+{
+    if (m_player)
+        return true;
+    if (m_disposed)
+        return false;
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_output->setVolume(float(m_volume));
     m_player->setAudioOutput(m_output);
+    m_player->setLoops(m_looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finish(false); });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s == QMediaPlayer::InvalidMedia)
@@ -23,6 +35,7 @@ QtAudioPlayer::QtAudioPlayer(QObject *parent)
             checkStarted();
     });
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::checkStarted);
+    return true;
 }
 
 QtAudioPlayer::~QtAudioPlayer()
@@ -42,7 +55,7 @@ AudioPlayerFactory QtAudioPlayer::factory()
 
 void QtAudioPlayer::play(const QString &assetName, Completion done)
 {
-    if (!m_player) {
+    if (!ensurePlayer()) {
         if (done)
             done(false);
         return;
@@ -68,12 +81,14 @@ bool QtAudioPlayer::stop()
 
 void QtAudioPlayer::setLooping(bool looping)
 {
+    m_looping = looping;
     if (m_player)
         m_player->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
 void QtAudioPlayer::setVolume(double volume)
 {
+    m_volume = volume;
     if (m_output)
         m_output->setVolume(float(volume));
 }
@@ -82,6 +97,7 @@ void QtAudioPlayer::dispose()
 {
     m_pending = nullptr;
     m_awaiting = false;
+    m_disposed = true;
     if (!m_player)
         return;
     m_player->disconnect(this);

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] static AudioPlayerFactory factory();
 
 private:
+    bool ensurePlayer();
     void finish(bool started);
     void checkStarted();
 
@@ -71,6 +72,9 @@ private:
     QAudioOutput *m_output = nullptr;
     Completion m_pending;
     bool m_awaiting = false; // a play() has neither started nor failed yet
+    bool m_looping = false;
+    double m_volume = 1.0;
+    bool m_disposed = false;
 };
 
 /// A player that plays nothing and reports every play as started: for tests and for machines
