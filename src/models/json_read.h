@@ -59,6 +59,21 @@ inline bool intIn(const Json &json, std::string_view key, int min, int max, int 
     return true;
 }
 
+// A missing key or null gives an absent value; otherwise the value must be an int.
+inline bool optionalInt(const Json &json, std::string_view key, std::optional<int> &out)
+{
+    const Json *value = member(json, key);
+    if (!value || value->is_null()) {
+        out.reset();
+        return true;
+    }
+    std::int64_t v = 0;
+    if (!integerValue(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), v))
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 inline bool string(const Json &json, std::string_view key, const std::string *&out)
 {
     const Json *value = member(json, key);

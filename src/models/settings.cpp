@@ -1,6 +1,8 @@
 #include "models/settings.h"
 
-#include <limits>
+#include <optional>
+
+#include "models/json_read.h"
 
 namespace quillmar {
 
@@ -23,22 +25,11 @@ bool readBool(const Json &object, const char *key, bool &out)
 
 bool readInt(const Json &object, const char *key, int &out)
 {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if (it->is_number_unsigned()) {
-        const auto value = it->get<std::uint64_t>();
-        if (value > std::uint64_t(std::numeric_limits<int>::max()))
-            return false;
-        out = int(value);
-        return true;
-    }
-    if (!it->is_number_integer())
-        return false; // also refuses 3.0 and 3e0
-    const auto value = it->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    std::optional<int> value;
+    if (!json_read::optionalInt(object, key, value))
         return false;
-    out = int(value);
+    if (value)
+        out = *value;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "models/json_read.h"
+
 namespace quillmar {
 
 namespace {
@@ -24,25 +26,7 @@ int saturatingAdd(int a, int b)
 // on a number with a fraction or exponent, and outside the range of int.
 bool readInt(const Json &object, const char *key, std::optional<int> &out)
 {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        out.reset();
-        return true;
-    }
-    if (it->is_number_unsigned()) {
-        const auto value = it->get<std::uint64_t>();
-        if (value > std::uint64_t(std::numeric_limits<int>::max()))
-            return false;
-        out = int(value);
-        return true;
-    }
-    if (!it->is_number_integer())
-        return false;
-    const auto value = it->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return false;
-    out = int(value);
-    return true;
+    return json_read::optionalInt(object, key, out);
 }
 
 bool readCount(const Json &object, const char *key, int &out)
