@@ -102,6 +102,10 @@ void QtAudioPlayer::dispose()
         return;
     m_player->disconnect(this);
     m_player->stop();
+    // Qt 6.4's GStreamer player can crash when it is destroyed with its decoder still in place
+    // (a pad-removed callback reaches the half-destroyed player): take the media away first so
+    // that the decoder is torn down while the player is whole.
+    m_player->setSource(QUrl());
     delete m_player;
     delete m_output;
     m_player = nullptr;
