@@ -31,4 +31,10 @@ ApplicationWindow {
         initialItem: MainMenuScreen { }
         Component.onCompleted: Router.stack = stack
     }
+
+    // The unfinished game is stored whenever the player leaves: window closed or minimised,
+    // application sent away.
+    GameSaver {
+        window: window
+    }
 }

@@ -16,9 +16,9 @@ Page {
     readonly property alias clockTimer: clockTimer
     // Whether this page has asked for its deal (it never asks twice).
     readonly property bool dealRequested: _dealRequested
-    readonly property Item winOverlay: winLoader.item
-    readonly property Item noMovesOverlay: noMovesLoader.item
-    readonly property Item confetti: confettiLoader.item
+    readonly property QtObject winOverlay: winLoader.item
+    readonly property QtObject noMovesOverlay: noMovesLoader.item
+    readonly property QtObject confetti: confettiLoader.item
 
     property bool _dealRequested: false
     property bool _dealPending: false
@@ -93,16 +93,22 @@ Page {
         active: GameNotifier.status === 2
         sourceComponent: WinOverlay {
             // The win fixes the end time, so these no longer change; the streak counts this win
-            // once the game controller has recorded it.
-            readonly property int seconds: GameNotifier.moveCount >= 0 ? GameNotifier.elapsedSeconds() : 0
+            // once the game controller has recorded it. (hasStartTime ties the elapsed time to
+            // every published state.)
+            readonly property int seconds: GameNotifier.hasStartTime ? GameNotifier.elapsedSeconds()
+                                                                     : 0
 
             moves: GameNotifier.moveCount
             timeText: Format.duration(seconds)
             streak: StatisticsNotifier.currentStreak
             score: StatisticsNotifier.calculateScore(moves, seconds, streak)
-            onMenuClicked: Router.replaceAllWithMenu()
-            onPlayAgainClicked: screen._newGame()
         }
+    }
+
+    Connections {
+        target: winLoader.item
+        function onMenuClicked() { Router.replaceAllWithMenu() }
+        function onPlayAgainClicked() { screen._newGame() }
     }
 
     Loader {
@@ -113,8 +119,12 @@ Page {
             placedCards: GameNotifier.totalFoundationCards
             moves: GameNotifier.moveCount
             canUndo: GameNotifier.canUndo
-            onUndoClicked: GameNotifier.undo()
-            onNewGameClicked: screen._newGame()
         }
+    }
+
+    Connections {
+        target: noMovesLoader.item
+        function onUndoClicked() { GameNotifier.undo() }
+        function onNewGameClicked() { screen._newGame() }
     }
 }

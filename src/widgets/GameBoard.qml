@@ -31,6 +31,9 @@ Item {
     readonly property alias foundationRow: foundationRow
     readonly property alias finishButton: finishButton
     readonly property alias dragLayer: cardDragLayer
+    readonly property alias messages: messages
+    readonly property alias menuSheet: menuSheet
+    readonly property alias newGameDialog: newGameDialog
 
     // What the board shows of the game (nothing while no game is set).
     readonly property int _status: game ? game.status : 0
@@ -84,38 +87,79 @@ Item {
         board.game.autoComplete()
     }
 
-    // The header's New Game, Hint and Menu buttons, filled in with the dialogs, hint messages
-    // and the in-game menu.
+    // The header's New Game: asks first; its "New Game" deals at once.
     function _showNewGameConfirmation(): void {
+        newGameDialog.open()
     }
 
+    // Names the best move in a message and selects its card, so that a tap on the destination
+    // makes it. Every press shows one more message; no card moves.
     function _showHint(): void {
+        const hint = board.game.firstHint()
+        if (hint.fromType === undefined) {
+            messages.show("No moves available!", Theme.darkBlue, 4000)
+            return
+        }
+        board.selection.selectCard(hint.fromType, hint.fromIndex)
+        messages.show("Move " + hint.cardText + " to " + hint.targetText, Theme.mint, 3000)
     }
 
     function _showMenu(): void {
+        menuSheet.open()
     }
 
-    // What taps, double taps and drops on the piles do, filled in with the board's move
-    // handling. Locations are (type, index): type 0 a column, 1 a foundation.
+    // The menu's and the dialog's New Game: the abandoned game is not counted as lost.
+    function _startNewGame(): void {
+        board.game.newGame()
+        board.selection.clearSelection()
+        StatisticsNotifier.recordGameStarted()
+    }
+
+    // A tap on a pile that has a card (or on an empty foundation): with nothing selected it
+    // selects the pile; on the selected pile it clears the selection; elsewhere it moves the
+    // selected card there, and where that is refused it selects the tapped pile instead.
+    function _tapLocation(type: int, index: int): void {
+        const selection = board.selection
+        if (!selection.hasSelection)
+            selection.selectCard(type, index)
+        else if (selection.selectedType === type && selection.selectedIndex === index)
+            selection.clearSelection()
+        else if (!selection.moveSelectedCard(type, index))
+            selection.selectCard(type, index)
+    }
+
     function _onTableauTap(column: int): void {
+        board._tapLocation(0, column)
     }
 
     function _onFoundationTap(foundation: int): void {
+        board._tapLocation(1, foundation)
     }
 
+    // An empty column never takes a card, but the attempt is made (and heard); the selection
+    // stays either way.
     function _onEmptyTableauTap(column: int): void {
+        if (board.selection.hasSelection)
+            board.selection.moveSelectedCard(0, column)
     }
 
+    // Double taps and drops reach the game once the gesture's own callback has returned, and
+    // leave the selection as it was. Each call gets its own function, so that two gestures in
+    // one turn of the event loop are both carried out.
     function _onTableauDoubleTap(column: int): void {
+        Qt.callLater(() => board.game.autoMoveToFoundation(0, column))
     }
 
     function _onCardDrop(sourceColumn: int, targetColumn: int): void {
+        Qt.callLater(() => board.game.moveCard(0, sourceColumn, 0, targetColumn))
     }
 
     function _onFoundationDrop(sourceColumn: int, foundation: int): void {
+        Qt.callLater(() => board.game.moveCard(0, sourceColumn, 1, foundation))
     }
 
     function _onLocationDrop(sourceType: int, sourceIndex: int, targetColumn: int): void {
+        Qt.callLater(() => board.game.moveCard(sourceType, sourceIndex, 0, targetColumn))
     }
 
     Component.onCompleted: tick()
@@ -372,5 +416,27 @@ Item {
 
         anchors.fill: parent
         z: 100
+    }
+
+    // Hint messages, at the foot of the board.
+    MessageQueue {
+        id: messages
+        objectName: "messages"
+        anchors.fill: parent
+        z: 200
+    }
+
+    GameMenuSheet {
+        id: menuSheet
+        objectName: "menuSheet"
+    }
+
+    ConfirmDialog {
+        id: newGameDialog
+        objectName: "newGameDialog"
+        title: "New Game?"
+        message: "Are you sure you want to start a new game? Your current progress will be lost."
+        confirmText: "New Game"
+        onConfirmed: board._startNewGame()
     }
 }

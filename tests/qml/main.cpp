@@ -1,11 +1,14 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/game_engine.h"
@@ -21,6 +24,31 @@ Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
 
 using namespace quillmar;
 
+// A silent player that writes down what it was asked to play, so that tests can tell an
+// invalid-move sound from silence. All players of one run share the list.
+class RecordingAudioPlayer final : public AudioPlayer
+{
+public:
+    explicit RecordingAudioPlayer(std::shared_ptr<QStringList> played)
+        : m_played(std::move(played))
+    {
+    }
+
+    void play(const QString &assetName, Completion done) override
+    {
+        m_played->append(assetName.section(QLatin1Char('/'), -1));
+        if (done)
+            done(true);
+    }
+    bool stop() override { return true; }
+    void setLooping(bool) override { }
+    void setVolume(double) override { }
+    void dispose() override { }
+
+private:
+    std::shared_ptr<QStringList> m_played;
+};
+
 // What the QML tests use to arrange the store and the controllers between test functions.
 // Reached from QML as the singleton `TestSupport`.
 class TestSupport : public QObject
@@ -28,8 +56,8 @@ class TestSupport : public QObject
     Q_OBJECT
 
 public:
-    TestSupport(PreferenceStore *store, Providers *providers)
-        : m_store(store), m_providers(providers)
+    TestSupport(PreferenceStore *store, Providers *providers, std::shared_ptr<QStringList> played)
+        : m_store(store), m_providers(providers), m_played(std::move(played))
     {
     }
 
@@ -79,9 +107,83 @@ public:
         clearStore();
     }
 
+    // Makes the game controller hold a prepared position and clears the selection. `position`:
+    //   tableau: up to 13 lists of short names ("10♠"), bottom card first (missing columns
+    //            are empty);
+    //   foundations: 4 numbers, how many cards lie on each foundation, from its ace up;
+    //   moveCount, status (default 1, in progress) and elapsedSeconds (the game started that
+    //   long ago; without it the game has no start time).
+    // Returns false, changing nothing, when a card name cannot be read.
+    Q_INVOKABLE bool setGame(const QVariantMap &position)
+    {
+        GameState state = GameState::initial();
+        const QVariantList columns = position.value(QStringLiteral("tableau")).toList();
+        for (int c = 0; c < columns.size() && c < tableauColumnCount; ++c) {
+            for (const QVariant &name : columns.at(c).toList()) {
+                const std::optional<PlayingCard> card = cardNamed(name.toString());
+                if (!card)
+                    return false;
+                state.tableau[std::size_t(c)].push_back(*card);
+            }
+        }
+        const QVariantList heights = position.value(QStringLiteral("foundations")).toList();
+        for (int f = 0; f < heights.size() && f < foundationCount; ++f) {
+            for (int r = 0; r < heights.at(f).toInt() && r < rankCount; ++r)
+                state.foundations[std::size_t(f)].push_back(
+                    PlayingCard{Suit(f), Rank(r), CardId::random()});
+        }
+        state.moveCount = position.value(QStringLiteral("moveCount"), 0).toInt();
+        state.status = GameStatus(position.value(QStringLiteral("status"), 1).toInt());
+        if (position.contains(QStringLiteral("elapsedSeconds"))) {
+            const auto elapsed =
+                std::chrono::seconds(position.value(QStringLiteral("elapsedSeconds")).toInt());
+            state.startTime =
+                nowLocal() - std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
+        }
+        m_providers->selection()->clearSelection();
+        m_providers->game()->setState(std::make_shared<const GameState>(std::move(state)));
+        return true;
+    }
+
+    // The current game as stored text, to compare with what was saved.
+    Q_INVOKABLE QString currentGameText() const
+    {
+        return QString::fromStdString(m_providers->game()->state()->toJsonText());
+    }
+
+    // Announces a change of the application's state (a Qt::ApplicationState) to everything
+    // that listens, as the platform's report of it would. QGuiApplication::applicationState()
+    // itself is left alone: only the platform can change it.
+    Q_INVOKABLE void announceApplicationState(int state)
+    {
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationState(state));
+    }
+
+    // The sound effects played since the last call, by asset name, oldest first.
+    Q_INVOKABLE QStringList takePlayedSounds()
+    {
+        QStringList played = *m_played;
+        m_played->clear();
+        return played;
+    }
+
 private:
+    // The card whose short name is `name` ("10♠"), with a fresh id.
+    static std::optional<PlayingCard> cardNamed(const QString &name)
+    {
+        for (int suit = 0; suit < suitCount; ++suit) {
+            for (int rank = 0; rank < rankCount; ++rank) {
+                PlayingCard card{Suit(suit), Rank(rank), CardId::random()};
+                if (QString::fromStdString(card.shortName()) == name)
+                    return card;
+            }
+        }
+        return std::nullopt;
+    }
+
     PreferenceStore *m_store;
     Providers *m_providers;
+    std::shared_ptr<QStringList> m_played;
 };
 
 class Setup : public QObject
@@ -95,9 +197,11 @@ public Q_SLOTS:
         m_store = SettingsPreferenceStore::open(m_dir.filePath(QStringLiteral("store.ini")), &why);
         if (!m_store)
             qFatal("The test store cannot be opened: %s", qPrintable(why));
-        m_providers = std::make_unique<Providers>(m_store.get(), SilentAudioPlayer::factory());
+        auto played = std::make_shared<QStringList>();
+        m_providers = std::make_unique<Providers>(
+            m_store.get(), [played] { return std::make_unique<RecordingAudioPlayer>(played); });
         Providers::setInstance(m_providers.get());
-        m_support = std::make_unique<TestSupport>(m_store.get(), m_providers.get());
+        m_support = std::make_unique<TestSupport>(m_store.get(), m_providers.get(), played);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

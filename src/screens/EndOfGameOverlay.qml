@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import Quillmar
+
+// What both end-of-game overlays share: a black veil over the whole page that takes every tap,
+// drag and wheel turn, so that the table beneath does not react, and one dark blue card in its
+// middle holding the overlay's column of content and, below it, two buttons.
+Item {
+    id: overlay
+
+    // The overlay's own lines, top to bottom, centred in the card.
+    default property alias content: body.data
+    property string leftText
+    property string rightText
+    property bool leftEnabled: true
+    readonly property alias leftButton: leftButton
+    readonly property alias rightButton: rightButton
+    readonly property alias card: card
+
+    signal leftClicked()
+    signal rightClicked()
+
+    component OverlayButton: Button {
+        id: button
+
+        property color fill
+        property color ink
+
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 16
+        bottomPadding: 16
+        font.pixelSize: 16
+        font.weight: Font.Bold
+        font.capitalization: Font.MixedCase
+
+        contentItem: Text {
+            text: button.text
+            font: button.font
+            color: button.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 8
+            color: button.down ? Qt.darker(button.fill, 1.12) : button.fill
+            // A disabled button keeps its colours, faded.
+            opacity: button.enabled ? 1 : 0.38
+        }
+    }
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.7)
+    }
+
+    // Everything that reaches the veil stops here: mouse buttons and wheel, and touches.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        preventStealing: true
+        onWheel: wheel => wheel.accepted = true
+    }
+    MultiPointTouchArea {
+        anchors.fill: parent
+        mouseEnabled: false
+    }
+
+    Rectangle {
+        id: card
+        objectName: "overlayCard"
+
+        anchors.centerIn: parent
+        width: Math.max(body.implicitWidth, buttons.implicitWidth) + 64
+        height: body.implicitHeight + buttons.implicitHeight + 64
+        radius: 16
+        color: Theme.darkBlue
+        layer.enabled: true
+        layer.effect: ElevationEffect {
+            elevation: 8
+        }
+
+        Column {
+            id: body
+            x: 32
+            y: 32
+            width: parent.width - 64
+        }
+
+        Row {
+            id: buttons
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: body.y + body.implicitHeight
+            spacing: 16
+
+            OverlayButton {
+                id: leftButton
+                objectName: "overlayLeftButton"
+                text: overlay.leftText
+                enabled: overlay.leftEnabled
+                fill: Theme.teal
+                ink: Theme.lightText
+                onClicked: overlay.leftClicked()
+            }
+            OverlayButton {
+                id: rightButton
+                objectName: "overlayRightButton"
+                text: overlay.rightText
+                fill: Theme.mint
+                ink: Theme.deepTeal
+                onClicked: overlay.rightClicked()
+            }
+        }
+    }
+}

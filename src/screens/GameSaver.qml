@@ -1,0 +1,41 @@
+import QtQuick
+import Quillmar
+
+// Keeps an unfinished game from being lost when the player leaves the program. Whenever the
+// window is closed, minimised or hidden, or the application stops being the active one (it lost
+// the focus, was hidden or suspended) or is about to quit, the current game is stored if it is
+// worth resuming: in progress with at least one move. Which screen is in front does not matter.
+// Leaving the game screen for the menu saves nothing by itself.
+QtObject {
+    id: saver
+
+    // The window whose closing and minimising count as leaving.
+    property Window window
+
+    function save(): void {
+        GameNotifier.saveGameIfResumable()
+    }
+
+    readonly property Connections _windowEvents: Connections {
+        target: saver.window
+        function onClosing(close) {
+            saver.save()
+        }
+        function onVisibilityChanged() {
+            const visibility = saver.window.visibility
+            if (visibility === Window.Minimized || visibility === Window.Hidden)
+                saver.save()
+        }
+    }
+
+    readonly property Connections _applicationEvents: Connections {
+        target: Qt.application
+        function onStateChanged(state) {
+            if (state !== Qt.ApplicationActive)
+                saver.save()
+        }
+        function onAboutToQuit() {
+            saver.save()
+        }
+    }
+}

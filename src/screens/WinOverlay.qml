@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmar
+
+// Laid over the table when the game is won: the trophy, the score and the game's moves, time
+// and winning streak, with "Menu" and "Play Again".
+EndOfGameOverlay {
+    id: overlay
+
+    property int score: 0
+    property int moves: 0
+    property string timeText: "0:00"
+    property int streak: 0
+
+    signal menuClicked()
+    signal playAgainClicked()
+
+    // One figure of the row: its value big, its label small beneath.
+    component StatItem: Column {
+        id: item
+
+        property string label
+        property string value
+
+        Label {
+            objectName: "statValue:" + item.label
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: item.value
+            color: Theme.lightText
+            font.pixelSize: 24
+            font.weight: Font.Bold
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: item.label
+            color: Theme.lightText
+            opacity: 0.7
+            font.pixelSize: 14
+        }
+    }
+
+    objectName: "winOverlay"
+    leftText: "Menu"
+    rightText: "Play Again"
+    onLeftClicked: overlay.menuClicked()
+    onRightClicked: overlay.playAgainClicked()
+
+    TintedIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "filled/emoji_events"
+        color: Theme.mint
+        size: 64
+    }
+    Item { width: 1; height: 16 }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Congratulations!"
+        color: Theme.lightText
+        font.pixelSize: 28
+        font.weight: Font.Bold
+    }
+    Item { width: 1; height: 8 }
+    Label {
+        objectName: "scoreText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Score: " + overlay.score
+        color: Theme.mint
+        font.pixelSize: 24
+        font.weight: Font.Bold
+    }
+    Item { width: 1; height: 24 }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 32
+        StatItem { label: "Moves"; value: String(overlay.moves) }
+        StatItem { label: "Time"; value: overlay.timeText }
+        StatItem { label: "Streak"; value: String(overlay.streak) }
+    }
+    Item { width: 1; height: 32 }
+}

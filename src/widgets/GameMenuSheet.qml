@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quillmar
+
+// The in-game menu: a sheet that slides up from the bottom edge with five entries. Every entry
+// closes the sheet first and then acts; closing the sheet any other way does nothing else.
+Drawer {
+    id: sheet
+
+    // The entries in order, for the view and for tests: what each shows and what it does.
+    readonly property var entries: [
+        { key: "newGame", text: "New Game", icon: "filled/refresh" },
+        { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
+        { key: "settings", text: "Settings", icon: "filled/settings" },
+        { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
+        { key: "tutorial", text: "How to Play", icon: "outlined/help_outline" }
+    ]
+
+    // Closes the sheet and runs the entry named `key`.
+    function choose(key: string): void {
+        sheet.close()
+        switch (key) {
+        case "newGame":
+            // A new deal straight away, with no question asked.
+            GameNotifier.newGame()
+            SelectionNotifier.clearSelection()
+            StatisticsNotifier.recordGameStarted()
+            break
+        case "mainMenu":
+            Router.popToFirst()
+            break
+        case "settings":
+            Router.push("/settings")
+            break
+        case "statistics":
+            Router.push("/statistics")
+            break
+        case "tutorial":
+            Router.push("/tutorial")
+            break
+        }
+    }
+
+    edge: Qt.BottomEdge
+    // Opened by the Menu button only: a swipe up from the bottom of the table must not open it.
+    dragMargin: 0
+    modal: true
+    width: parent ? parent.width : 0
+    height: column.implicitHeight + topPadding + bottomPadding
+    topPadding: 12
+    bottomPadding: 16
+    leftPadding: 0
+    rightPadding: 0
+
+    background: Rectangle {
+        color: "#FFFFFF"
+        radius: 28
+        // Square lower corners: the sheet's bottom sits on the window's edge.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    Column {
+        id: column
+
+        width: sheet.availableWidth
+
+        // The handle at the top of the sheet.
+        Item {
+            width: column.width
+            height: 24
+            Rectangle {
+                anchors.centerIn: parent
+                width: 32
+                height: 4
+                radius: 2
+                color: Qt.rgba(0.29, 0.27, 0.31, 0.4)
+            }
+        }
+
+        Repeater {
+            model: sheet.entries
+
+            ItemDelegate {
+                id: entry
+
+                required property var modelData
+
+                objectName: "menuEntry:" + modelData.key
+                width: column.width
+                leftPadding: 24
+                rightPadding: 24
+                topPadding: 14
+                bottomPadding: 14
+                text: modelData.text
+                onClicked: sheet.choose(entry.modelData.key)
+
+                contentItem: Row {
+                    spacing: 24
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: entry.modelData.icon
+                        color: Theme.deepTeal
+                        size: 24
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.text
+                        color: Theme.onPale
+                        font.pixelSize: 16
+                    }
+                }
+            }
+        }
+    }
+}
