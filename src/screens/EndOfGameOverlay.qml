@@ -55,7 +55,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.7)
+        color: Theme.scrim
     }
 
     // Everything that reaches the veil stops here: mouse buttons and wheel, and touches.

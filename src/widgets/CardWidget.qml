@@ -19,7 +19,7 @@ Item {
     signal doubleTapped()
 
     width: cardWidth
-    height: cardWidth / 0.625
+    height: cardWidth / CardMetrics.widthToHeight
 
     CardFace {
         x: -shadowPadding

@@ -30,7 +30,7 @@ Item {
     signal dropped(int sourceColumn)
 
     width: cardWidth
-    height: cardWidth / 0.625
+    height: cardWidth / CardMetrics.widthToHeight
 
     EmptyCardSlot {
         width: foundation.cardWidth

@@ -51,8 +51,10 @@ struct Glyph
 QMutex cacheMutex;
 
 // Outline and metrics of `text` in the screens' typeface (Poppins; symbols it lacks come from
-// the platform's fallback font), at `referenceSize` pixels.
-const Glyph &glyph(const QString &text, bool bold)
+// the platform's fallback font), at `referenceSize` pixels. A copy: the cache may grow (and
+// move its entries) on another render thread once the lock is released; QPainterPath copies
+// share their data, so this costs a reference count.
+Glyph glyph(const QString &text, bool bold)
 {
     static QHash<QString, Glyph> cache;
     const QString key = (bold ? QStringLiteral("b:") : QStringLiteral("n:")) + text;
@@ -201,7 +203,7 @@ void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &c
 
     // Corner indices: the rank alone, 0.286 w bold, 4 in from the side and h * 0.05 from the
     // top (bottom) of the content; the lower one upside down.
-    const Glyph &label = glyph(rankLabels[std::size_t(rank)], true);
+    const Glyph label = glyph(rankLabels[std::size_t(rank)], true);
     const qreal labelSize = 0.286 * w;
     drawIndex(p, label, QPointF(content.left() + 4, content.top() + h * 0.05), labelSize, false);
     const qreal labelWidth = label.advance * labelSize / referenceSize;
@@ -219,7 +221,7 @@ void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &c
     const QPointF origin(space.left() + (space.width() - boxW * scale) / 2,
         space.top() + (space.height() - boxH * scale) / 2);
 
-    const Glyph &symbol = glyph(suitSymbols[std::size_t(suit)], false);
+    const Glyph symbol = glyph(suitSymbols[std::size_t(suit)], false);
     if (v == 1) {
         // The ace: one large upright pip, centred at the top of the box and lifted by 6.
         const qreal size = 0.95 * w;
@@ -399,6 +401,11 @@ QImage CardFace::facePicture(const QString &directory, int suit, int rank)
 QColor CardFace::inkColor(int suit)
 {
     return suit == 0 || suit == 1 ? redInk : blackInk;
+}
+
+qreal CardMetrics::widthToHeight()
+{
+    return CardFace::widthToHeight;
 }
 
 } // namespace quillmar

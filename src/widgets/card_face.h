@@ -7,6 +7,19 @@
 
 namespace quillmar {
 
+// The proportion of every card and empty slot, for QML: `height: w / CardMetrics.widthToHeight`.
+class CardMetrics : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(qreal widthToHeight READ widthToHeight CONSTANT)
+
+public:
+    using QObject::QObject;
+    static qreal widthToHeight();
+};
+
 // The face of one playing card, painted in C++ so that a table of 52 cards costs 52 small
 // textures and nothing more (no layers, no per-card effects). Every measure of the face is
 // relative to the card width, so a card looks the same at any size.

@@ -48,7 +48,7 @@ private Q_SLOTS:
         Scope scope;
         Providers &p = *scope.providers;
         QCOMPARE(scope.recorder.created, 0); // nothing exists before it is asked for
-        QVERIFY(&p.sharedPreferences() == scope.temp.store.get());
+        QVERIFY(&p.preferenceStore() == scope.temp.store.get());
         QVERIFY(&p.storageService() == &p.storageService());
         QVERIFY(&p.audioService() == &p.audioService());
         QCOMPARE(scope.recorder.created, 4);
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("handle");
         for (const char *handle :
-            {"sharedPreferences", "storageService", "game", "selection", "settings", "statistics"})
+            {"preferenceStore", "storageService", "game", "selection", "settings", "statistics"})
             QTest::addRow("%s", handle) << QString::fromLatin1(handle);
     }
 
@@ -73,8 +73,8 @@ private Q_SLOTS:
         AudioRecorder recorder;
         Providers providers(nullptr, recorder.factory());
         try {
-            if (handle == u"sharedPreferences")
-                (void)providers.sharedPreferences();
+            if (handle == u"preferenceStore")
+                (void)providers.preferenceStore();
             else if (handle == u"storageService")
                 (void)providers.storageService();
             else if (handle == u"game")
@@ -88,7 +88,7 @@ private Q_SLOTS:
             QFAIL("no error without a store");
         } catch (const std::logic_error &e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                QStringLiteral("SharedPreferences must be overridden"));
+                QStringLiteral("Providers needs the opened preference store"));
         }
         // The audio service needs no store.
         providers.audioService().playWin();
