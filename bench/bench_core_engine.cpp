@@ -141,6 +141,20 @@ void BM_JsonRoundTrip200Moves(benchmark::State &bench)
 }
 BENCHMARK(BM_JsonRoundTrip200Moves);
 
+// The JSON tree both ways: how the storage service kept the saved game before it used the
+// direct pair above.
+void BM_JsonTreeRoundTrip200Moves(benchmark::State &bench)
+{
+    using Json = nlohmann::ordered_json;
+    const GameState state = playedGame(200, 7);
+    for (auto _ : bench) {
+        const std::string text
+            = state.toJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+        benchmark::DoNotOptimize(GameState::fromJson(Json::parse(text, nullptr, false)));
+    }
+}
+BENCHMARK(BM_JsonTreeRoundTrip200Moves);
+
 void BM_JsonWrite200Moves(benchmark::State &bench)
 {
     const GameState state = playedGame(200, 7);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace quillmar {
@@ -160,11 +161,52 @@ std::optional<GameState> GameEngine::executeMove(
     next.moveHistory.push_back(GameMove {from, to, card, now});
     const bool won = checkWinCondition(next.foundations);
     next.status = won ? GameStatus::won : state.status;
-    next.moveCount = state.moveCount + 1;
+    // The count stops at the largest int rather than wrapping round to a negative number.
+    next.moveCount = state.moveCount < std::numeric_limits<int>::max() ? state.moveCount + 1
+                                                                      : state.moveCount;
     next.startTime = state.startTime;
     next.endTime = won ? std::optional<DateTime>(now) : std::nullopt;
     next.seed = state.seed;
     return next;
+}
+
+bool GameEngine::isReachablePosition(const GameState &state)
+{
+    if (state.tableau.size() != tableauColumnCount || state.foundations.size() != foundationCount)
+        return false;
+    std::array<bool, suitCount * rankCount> seen {};
+    int cards = 0;
+    const auto see = [&seen, &cards](const PlayingCard &card) {
+        const auto slot = static_cast<std::size_t>(card.suit) * rankCount
+            + static_cast<std::size_t>(card.rank);
+        if (slot >= seen.size() || seen[slot])
+            return false;
+        seen[slot] = true;
+        ++cards;
+        return true;
+    };
+    for (const Pile &column : state.tableau) {
+        for (const PlayingCard &card : column) {
+            if (!see(card))
+                return false;
+        }
+    }
+    for (int f = 0; f < foundationCount; ++f) {
+        const Pile &pile = state.foundations[static_cast<std::size_t>(f)];
+        for (std::size_t i = 0; i < pile.size(); ++i) {
+            // Foundation f holds its own suit from the ace up, nothing else.
+            if (static_cast<int>(pile[i].suit) != f || pile[i].rankValue() != int(i) + 1
+                || !see(pile[i]))
+                return false;
+        }
+    }
+    return cards == suitCount * rankCount;
+}
+
+bool GameEngine::canResume(const GameState &state)
+{
+    return state.status == GameStatus::inProgress && state.moveCount > 0
+        && isReachablePosition(state) && state.totalFoundationCards() < suitCount * rankCount;
 }
 
 bool GameEngine::checkWinCondition(const std::vector<Pile> &foundations)
@@ -185,7 +227,10 @@ std::optional<GameState> GameEngine::undo(const GameState &state)
     const GameMove &last = state.moveHistory.back();
     const Pile *movedFrom = pileAt(state, last.from);
     const Pile *movedTo = pileAt(state, last.to);
-    if (!movedFrom || !movedTo || movedTo->empty())
+    // The move's card must still lie where the move put it; a history that says otherwise (a
+    // damaged or hand-made record) has nothing to undo, and taking "it" back would remove one
+    // card and duplicate another.
+    if (!movedFrom || !movedTo || movedTo->empty() || !(movedTo->back() == last.card))
         return std::nullopt;
 
     GameState next;
@@ -207,6 +252,10 @@ std::optional<GameState> GameEngine::redo(const GameState &state)
     if (state.redoStack.empty())
         return std::nullopt;
     const GameMove &last = state.redoStack.back();
+    // Only the very card that was undone may be moved again.
+    const PlayingCard *top = state.topCardPtr(last.from);
+    if (!top || !(*top == last.card))
+        return std::nullopt;
     auto next = executeMove(state, last.from, last.to);
     if (!next)
         return std::nullopt;

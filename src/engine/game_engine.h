@@ -51,8 +51,19 @@ public:
         return checkWinCondition(foundations);
     }
 
+    // Takes back the last move of the history. Nothing when there is none, or when its card is
+    // not the top card of the pile the move put it on (a history that never happened).
     static std::optional<GameState> undo(const GameState &state);
+    // Makes the last undone move again, as a new move. Nothing when there is none, when its card
+    // is not the top card of the pile it left, or when the move is no longer legal.
     static std::optional<GameState> redo(const GameState &state);
+
+    // 13 columns and 4 foundations holding the 52 cards of one deck, each exactly once, every
+    // foundation holding its own suit from the ace up: a position that play can reach.
+    static bool isReachablePosition(const GameState &state);
+    // Whether a saved game may be offered for resuming: in progress, at least one move made, a
+    // reachable position and not every card home yet.
+    static bool canResume(const GameState &state);
 
     // Every destination the top card at `from` may move to: foundations first, then columns.
     static std::vector<CardLocation> getValidMoves(

@@ -1,7 +1,10 @@
 #include "models/date_time.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace quillmar {
 
@@ -9,9 +12,40 @@ namespace {
 
 using namespace std::chrono;
 
-// The broken-down local time of `t`. The only place that differs between platforms.
+// Makes the C library take up a change of the local zone. A new TZ variable is taken up by the
+// very next conversion. The system's own zone (TZ unset) is looked up again at most once a
+// second: asking costs a few microseconds, and a saved game holds hundreds of times.
+void followZoneChanges()
+{
+    struct Seen
+    {
+        std::string tz;
+        bool tzSet = false;
+        steady_clock::time_point checked;
+        bool valid = false;
+    };
+    thread_local Seen seen;
+    const char *tz = std::getenv("TZ");
+    const auto now = steady_clock::now();
+    const bool tzChanged = (tz != nullptr) != seen.tzSet || (tz && seen.tz != tz);
+    if (seen.valid && !tzChanged && now - seen.checked < seconds {1})
+        return;
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+    seen.tzSet = tz != nullptr;
+    seen.tz = tz ? tz : "";
+    seen.checked = now;
+    seen.valid = true;
+}
+
+// The broken-down local time of `t`, in the zone in force now. The only place that differs
+// between platforms.
 bool toLocalCalendar(std::time_t t, std::tm &out)
 {
+    followZoneChanges();
 #ifdef _WIN32
     return localtime_s(&out, &t) == 0;
 #else
@@ -38,32 +72,29 @@ std::optional<std::int64_t> offsetAt(std::int64_t t)
         - t;
 }
 
-// Asking the C library for every conversion costs about a microsecond; a saved game holds
-// hundreds of times from the same few minutes. Offsets change only at quarter hours of UTC
-// (every zone's offset is a multiple of 15 minutes today), so the offset of a quarter hour is
-// remembered once it is the same at both its ends; any other quarter hour is asked for afresh.
-constexpr std::int64_t bucketSeconds = 900;
-
-std::optional<std::int64_t> cachedOffset(std::int64_t t)
+// The instant at which local clocks show `local` (seconds from 1970 of the civil time, as if
+// it were UTC). Decided from the offsets alone, so the same text always gives the same
+// instant, whatever was read before:
+//   - in the hour repeated when clocks go back, the earlier of the two instants;
+//   - in the hour skipped when clocks go forward, the instant the clock would have shown had
+//     it not jumped (02:30 on that night reads as 03:30 of the new offset).
+std::optional<std::int64_t> instantOfLocal(std::int64_t local)
 {
-    struct Cache
-    {
-        std::int64_t bucket = 0;
-        std::int64_t offset = 0;
-        bool valid = false;
-    };
-    thread_local Cache cache;
-    const std::int64_t bucket
-        = t >= 0 ? t / bucketSeconds : (t - bucketSeconds + 1) / bucketSeconds;
-    if (cache.valid && cache.bucket == bucket)
-        return cache.offset;
-    const auto first = offsetAt(bucket * bucketSeconds);
-    const auto last = offsetAt(bucket * bucketSeconds + bucketSeconds - 1);
-    if (first && last && *first == *last) {
-        cache = {bucket, *first, true};
-        return *first;
+    constexpr std::int64_t day = 86400;
+    const auto before = offsetAt(local - day);
+    const auto after = offsetAt(local + day);
+    if (!before || !after)
+        return std::nullopt;
+    const std::int64_t first = local - std::max(*before, *after);
+    const std::int64_t second = local - std::min(*before, *after);
+    for (const std::int64_t candidate : {first, second}) {
+        const auto offset = offsetAt(candidate);
+        if (offset && candidate + *offset == local)
+            return candidate;
     }
-    return offsetAt(t);
+    // No instant shows this time: it lies in a skipped hour. Read it with the offset in force
+    // before the jump.
+    return local - *before;
 }
 
 void writeDigits(char *out, int value, int count)
@@ -108,7 +139,7 @@ std::string formatDateTime(DateTime time)
     const auto whole = floor<seconds>(time);
     const auto micros = static_cast<int>((time - whole).count()); // 0 to 999999, also before 1970
     const std::int64_t t = whole.time_since_epoch().count();
-    const std::int64_t local = t + cachedOffset(t).value_or(0);
+    const std::int64_t local = t + offsetAt(t).value_or(0);
     const auto days = sys_days {floor<std::chrono::days>(seconds {local})};
     const year_month_day date {days};
     const std::int64_t secondOfDay = local - days.time_since_epoch().count() * 86400LL;
@@ -220,39 +251,11 @@ std::optional<DateTime> parseDateTime(std::string_view text)
             + seconds {secondValue} - minutes {offsetMinutes};
         return DateTime {utc.time_since_epoch()} + fraction;
     }
-    // Local time: find the instant whose offset turns it into these fields; the C library
-    // decides only when the remembered offset does not fit (near a change of offset).
-    const std::int64_t localSeconds
-        = civilSeconds(yearValue, monthValue, dayValue, hourValue, minuteValue, secondValue);
-    struct Guess
-    {
-        std::int64_t offset = 0;
-        bool valid = false;
-    };
-    thread_local Guess guess;
-    if (guess.valid) {
-        const std::int64_t candidate = localSeconds - guess.offset;
-        if (cachedOffset(candidate) == guess.offset)
-            return DateTime {seconds {candidate}} + fraction;
-    }
-    std::tm tm {};
-    tm.tm_year = yearValue - 1900;
-    tm.tm_mon = monthValue - 1;
-    tm.tm_mday = dayValue;
-    tm.tm_hour = hourValue;
-    tm.tm_min = minuteValue;
-    tm.tm_sec = secondValue;
-    tm.tm_isdst = -1; // let the time zone rules decide
-    const std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) {
-        // -1 is also one second before 1970 in UTC; tell it from an error by formatting back.
-        std::tm check {};
-        if (!toLocalCalendar(t, check) || check.tm_year != yearValue - 1900)
-            return std::nullopt;
-    }
-    if (const auto offset = cachedOffset(static_cast<std::int64_t>(t)))
-        guess = {*offset, true};
-    return DateTime {seconds {t}} + fraction;
+    const auto instant = instantOfLocal(
+        civilSeconds(yearValue, monthValue, dayValue, hourValue, minuteValue, secondValue));
+    if (!instant)
+        return std::nullopt;
+    return DateTime {seconds {*instant}} + fraction;
 }
 
 } // namespace quillmar

@@ -1,5 +1,6 @@
 #include "models/game_state.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -476,8 +477,28 @@ std::optional<std::chrono::microseconds> GameState::elapsedTime() const
 {
     if (!startTime)
         return std::nullopt;
-    const DateTime end = endTime ? *endTime : nowLocal();
-    return end - *startTime;
+    // With a wall clock that only runs forward this is end - start; every backward step of the
+    // clock is left out instead of being subtracted.
+    std::chrono::microseconds total {0};
+    DateTime previous = *startTime;
+    const auto step = [&total, &previous](DateTime next) {
+        if (next > previous)
+            total += next - previous;
+        previous = next;
+    };
+    for (const GameMove &move : moveHistory)
+        step(move.timestamp);
+    step(endTime ? *endTime : nowLocal());
+    return total;
+}
+
+int GameState::elapsedSeconds() const
+{
+    const auto elapsed = elapsedTime();
+    if (!elapsed)
+        return 0;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*elapsed).count();
+    return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 nlohmann::ordered_json GameState::toJson() const

@@ -54,8 +54,13 @@ struct GameState
     bool canRedo() const { return !redoStack.empty(); }
     int totalFoundationCards() const;
     // From startTime to endTime, or to nowLocal() while the game has no end time; nothing
-    // before the game has started.
+    // before the game has started. Never negative: the clock counts the time between the start,
+    // each move of the history and the end, and a stretch in which the wall clock went back
+    // (set back by hand, a new zone, the end of summer time) counts as no time at all.
     std::optional<std::chrono::microseconds> elapsedTime() const;
+    // elapsedTime() in whole seconds, rounded toward zero; 0 before the start, and at most the
+    // largest int.
+    int elapsedSeconds() const;
 
     friend bool operator==(const GameState &, const GameState &) = default;
 
@@ -69,10 +74,13 @@ struct GameState
     //   - "moveCount" is negative.
     static std::optional<GameState> fromJson(const nlohmann::ordered_json &json);
 
-    // toJson() as compact text.
+    // toJson() as compact text, written directly: what the storage service keeps under
+    // "game_state". Byte for byte the same as toJson().dump().
     std::string toJsonText() const;
-    // Parses `text` (must hold one JSON object) and reads it with fromJson(); unreadable
-    // text gives std::nullopt.
+    // Reads `text` (must hold one JSON object), giving exactly what fromJson() gives for it: the
+    // text the program writes is read directly, anything else (white space, other key order,
+    // escapes, unusual numbers) goes through the JSON tree and fromJson(), which decides.
+    // Unreadable text gives std::nullopt. The storage service reads "game_state" through this.
     static std::optional<GameState> fromJsonText(std::string_view text);
 };
 

@@ -73,6 +73,9 @@ GameStatistics GameStatistics::recordGamePlayed(DateTime now) const
 
 GameStatistics GameStatistics::recordWin(int moves, int timeSeconds) const
 {
+    // A won game took some moves and some time, never less than none.
+    moves = std::max(moves, 0);
+    timeSeconds = std::max(timeSeconds, 0);
     GameStatistics next = *this;
     const int streak = saturatingAdd(currentStreak, 1);
     const int score = calculateScore(moves, timeSeconds, streak);

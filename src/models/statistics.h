@@ -35,7 +35,8 @@ struct GameStatistics
     // A deal was started at `now`.
     [[nodiscard]] GameStatistics recordGamePlayed(DateTime now = nowLocal()) const;
     // A game was won in `moves` moves and `timeSeconds` whole seconds. The deal itself was
-    // already counted when it started.
+    // already counted when it started. A negative number counts as 0, and every total stops
+    // at the largest int instead of wrapping round.
     [[nodiscard]] GameStatistics recordWin(int moves, int timeSeconds) const;
     // A game was lost: the streak ends.
     [[nodiscard]] GameStatistics recordLoss() const;

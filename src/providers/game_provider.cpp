@@ -101,8 +101,7 @@ bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
     if (m_state->status == GameStatus::won && previous != GameStatus::won) {
         m_audio.playWin();
         // Both fixed now: the deferred task must not see a later move or clock.
-        const auto elapsed = m_state->elapsedTime();
-        const int seconds = elapsed ? int(elapsed->count() / 1'000'000) : 0;
+        const int seconds = m_state->elapsedSeconds();
         const int moves = m_state->moveCount;
         defer([this, moves, seconds] {
             m_statistics.recordWin(moves, seconds);
@@ -241,8 +240,7 @@ QString GameNotifier::topCardName(int type, int index) const
 
 int GameNotifier::elapsedSeconds() const
 {
-    const auto elapsed = m_state->elapsedTime();
-    return elapsed ? int(elapsed->count() / 1'000'000) : 0;
+    return m_state->elapsedSeconds();
 }
 
 void GameNotifier::resetToInitial()
@@ -255,7 +253,7 @@ bool GameNotifier::restoreSavedGame()
     if (m_state->status == GameStatus::inProgress && m_state->moveCount != 0)
         return resumable();
     std::optional<GameState> saved = m_storage.loadGameState();
-    if (saved && saved->status == GameStatus::inProgress && saved->moveCount > 0)
+    if (saved && GameEngine::canResume(*saved))
         replaceGame(std::make_shared<const GameState>(std::move(*saved)));
     return resumable();
 }

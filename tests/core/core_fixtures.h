@@ -28,6 +28,14 @@ inline PlayingCard card(std::string_view code)
     return PlayingCard {static_cast<Suit>(s), static_cast<Rank>(r), CardId(code)};
 }
 
+// The same card under another id, as a different copy of the deck would hold it.
+inline PlayingCard card(std::string_view code, std::string_view id)
+{
+    PlayingCard result = card(code);
+    result.id = CardId(id);
+    return result;
+}
+
 inline Pile pile(std::string_view text)
 {
     Pile result;

@@ -19,6 +19,19 @@ DateTime utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int us = 0)
     + microseconds {us};
 }
 
+// Changes the local zone of this process, as a user changing the system's zone would.
+void setZone(const char *posixRule)
+{
+    qputenv("TZ", posixRule);
+#ifdef Q_OS_WIN
+    _tzset();
+#else
+    tzset();
+#endif
+}
+
+constexpr const char *centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
 } // namespace
 
 Q_DECLARE_METATYPE(quillmar::DateTime)
@@ -29,15 +42,8 @@ class TestDateTime : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-#ifdef Q_OS_WIN
-        _tzset();
-#else
-        tzset();
-#endif
-    }
+    void init() { setZone(centralEurope); }
+    void cleanupTestCase() { setZone(centralEurope); }
 
     void format_data()
     {
@@ -137,6 +143,63 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(std::optional<DateTime>, time);
         QCOMPARE(parseDateTime(text.toStdString()), time);
+    }
+
+    // Text naming no instant or two instants reads the same way every time, whatever was read
+    // or written just before (earlier conversions once steered the choice).
+    void ambiguousTextReadsTheSameEveryTime_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<DateTime>("time");
+        const DateTime repeatedEarlier = utc(2024, 10, 27, 0, 30, 0); // 02:30 summer time
+        const DateTime skipped = utc(2024, 3, 31, 1, 30, 0); // 02:30 read as 03:30 summer time
+        for (const char *before : {"2024-10-27T01:30:00", "2024-10-27T03:30:00",
+                 "2024-07-01T12:00:00", "2024-01-01T12:00:00"}) {
+            QTest::addRow("repeated hour after %s", before)
+                << before << "2024-10-27T02:30:00" << repeatedEarlier;
+            QTest::addRow("skipped hour after %s", before)
+                << before << "2024-03-31T02:30:00" << skipped;
+        }
+        QTest::addRow("repeated hour after writing its second pass")
+            << QString::fromStdString(formatDateTime(utc(2024, 10, 27, 1, 30, 0)))
+            << "2024-10-27T02:30:00" << repeatedEarlier;
+    }
+
+    void ambiguousTextReadsTheSameEveryTime()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, text);
+        QFETCH(DateTime, time);
+        static_cast<void>(parseDateTime(before.toStdString()));
+        QCOMPARE(parseDateTime(text.toStdString()), std::optional<DateTime>(time));
+        static_cast<void>(formatDateTime(time + hours {1}));
+        QCOMPARE(parseDateTime(text.toStdString()), std::optional<DateTime>(time));
+    }
+
+    // A change of the local zone counts from the next conversion on, in both directions.
+    void zoneChangesAreFollowedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("UTC") << QByteArray("UTC0") << "2024-01-15T12:00:00.000";
+        QTest::addRow("New York") << QByteArray("EST5EDT,M3.2.0,M11.1.0")
+                                  << "2024-01-15T07:00:00.000";
+        QTest::addRow("India") << QByteArray("IST-5:30") << "2024-01-15T17:30:00.000";
+        QTest::addRow("Central Europe") << QByteArray(centralEurope) << "2024-01-15T13:00:00.000";
+    }
+
+    void zoneChangesAreFollowedAtOnce()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        const DateTime winterNoon = utc(2024, 1, 15, 12, 0, 0);
+        // Warm up in another zone first, at the same quarter hour.
+        setZone("NZST-12NZDT,M9.5.0,M4.1.0/3");
+        QCOMPARE(parseDateTime(formatDateTime(winterNoon)), std::optional(winterNoon));
+        setZone(zone.constData());
+        QCOMPARE(QString::fromStdString(formatDateTime(winterNoon)), text);
+        QCOMPARE(parseDateTime(text.toStdString()), std::optional(winterNoon));
     }
 
     void roundTripKeepsEveryMicrosecond()

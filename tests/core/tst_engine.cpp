@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <limits>
+#include <random>
 #include <set>
 
 #include "core_fixtures.h"
@@ -339,12 +341,128 @@ private Q_SLOTS:
         stale.redoStack.push_back(
             {CardLocation::tableau(0), CardLocation::tableau(1), card("4C"), DateTime {}});
         QTest::addRow("redo no longer legal") << stale << false;
+
+        // Histories that never happened: the move's card is not where the move left it.
+        GameState lie = position({"4C 3D", "5H"}, {"", "", "", "AS"});
+        lie.moveHistory.push_back(
+            {CardLocation::foundation(3), CardLocation::tableau(0), card("KS"), DateTime {}});
+        QTest::addRow("undo a king that never reached column 0") << lie << true;
+        lie.moveHistory.back() = {
+            CardLocation::tableau(1), CardLocation::foundation(3), card("2S"), DateTime {}};
+        QTest::addRow("undo a card that is not on the foundation") << lie << true;
+        lie.moveHistory.back() = {
+            CardLocation::tableau(1), CardLocation::tableau(0), card("3D", "another id"),
+            DateTime {}};
+        QTest::addRow("undo a card of the same name but another id") << lie << true;
+        GameState lyingRedo = position({"4C", "3D 2H"});
+        lyingRedo.redoStack.push_back(
+            {CardLocation::tableau(1), CardLocation::tableau(0), card("3D"), DateTime {}});
+        QTest::addRow("redo a card that is not on top of its pile") << lyingRedo << false;
     }
     void undoAndRedoRefuse()
     {
         QFETCH(GameState, state);
         QFETCH(bool, undo);
         QVERIFY(!(undo ? GameEngine::undo(state) : GameEngine::redo(state)));
+    }
+
+    // The move counter stops at the largest int instead of wrapping round to a negative count;
+    // redone moves count like any other.
+    void moveCountStopsAtItsMaximum_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("viaRedo");
+        QTest::addColumn<int>("after");
+        constexpr int most = std::numeric_limits<int>::max();
+        for (const bool redo : {false, true}) {
+            const char *how = redo ? "redo" : "move";
+            QTest::addRow("%s from 0", how) << 0 << redo << 1;
+            QTest::addRow("%s from one below the maximum", how) << most - 1 << redo << most;
+            QTest::addRow("%s at the maximum", how) << most << redo << most;
+        }
+    }
+    void moveCountStopsAtItsMaximum()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, viaRedo);
+        QFETCH(int, after);
+        GameState state = position({"4C", "3D"});
+        state.moveCount = before;
+        if (viaRedo)
+            state.redoStack.push_back(
+                {CardLocation::tableau(1), CardLocation::tableau(0), card("3D"), DateTime {}});
+        const auto next = viaRedo
+            ? GameEngine::redo(state)
+            : GameEngine::executeMove(state, CardLocation::tableau(1), CardLocation::tableau(0));
+        QVERIFY(next);
+        QCOMPARE(next->moveCount, after);
+        QCOMPARE(codes(next->tableau[0]), QStringLiteral("4C 3D"));
+        // Undo leaves the count alone.
+        QCOMPARE(GameEngine::undo(*next).value().moveCount, after);
+    }
+
+    // Only a position that play can reach, not yet won, with a move made, is offered for
+    // resuming.
+    void canResume_data()
+    {
+        QTest::addColumn<GameState>("state");
+        QTest::addColumn<bool>("resumable");
+        std::mt19937_64 rng(7);
+        GameState dealt = GameEngine::dealGame(Deck::standard().shuffle(rng));
+        dealt.moveCount = 1;
+        QTest::addRow("a fresh deal after one move") << dealt << true;
+
+        GameState unmoved = dealt;
+        unmoved.moveCount = 0;
+        QTest::addRow("no move made") << unmoved << false;
+        for (const GameStatus status : {GameStatus::notStarted, GameStatus::won, GameStatus::lost}) {
+            GameState other = dealt;
+            other.status = status;
+            QTest::addRow("status %d", int(status)) << other << false;
+        }
+
+        GameState missing = dealt;
+        missing.tableau[5].pop_back();
+        QTest::addRow("51 cards") << missing << false;
+        GameState extra = dealt;
+        extra.tableau[5].push_back(extra.tableau[6].front());
+        QTest::addRow("53 cards, one twice") << extra << false;
+        GameState twin = dealt;
+        twin.tableau[5].back() = twin.tableau[6].back();
+        QTest::addRow("52 cards, one twice, one lost") << twin << false;
+        GameState twelve = dealt;
+        twelve.tableau.pop_back();
+        QTest::addRow("12 columns") << twelve << false;
+
+        // Foundations from the deck, in play order.
+        GameState partly = position({}, fixtures::foundationsUpTo(3, 0, 13, 1));
+        Pile rest;
+        for (const PlayingCard &c : Deck::standard().cards) {
+            const bool home = (c.suit == Suit::hearts && c.rankValue() <= 3)
+                || c.suit == Suit::clubs || (c.suit == Suit::spades && c.rankValue() <= 1);
+            if (!home)
+                rest.push_back(c);
+        }
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            partly.tableau[i % 13].push_back(rest[i]);
+        partly.moveCount = 17;
+        QTest::addRow("cards home in order") << partly << true;
+        GameState swapped = partly;
+        std::swap(swapped.foundations[0][1], swapped.foundations[0][2]);
+        QTest::addRow("a foundation out of order") << swapped << false;
+        GameState wrongSuit = partly;
+        std::swap(wrongSuit.foundations[0], wrongSuit.foundations[2]);
+        QTest::addRow("suits on the wrong foundations") << wrongSuit << false;
+
+        GameState home = position({}, fixtures::foundationsUpTo(13, 13, 13, 13));
+        home.moveCount = 90;
+        QTest::addRow("every card home") << home << false;
+    }
+    void canResume()
+    {
+        QFETCH(GameState, state);
+        QFETCH(bool, resumable);
+        QCOMPARE(GameEngine::canResume(state), resumable);
     }
 };
 

@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <limits>
+
 #include "core_fixtures.h"
 #include "models/game_state.h"
 #include "models/move.h"
@@ -224,6 +226,79 @@ private Q_SLOTS:
             QVERIFY(*first >= seconds {90});
             QVERIFY(*second >= *first + milliseconds {5});
         }
+    }
+
+    // Times of a finished game as the clock showed them, in seconds after a fixed instant: the
+    // clock may have been set back, the zone changed or summer time ended during the game.
+    void elapsedTimeNeverRunsBackwards_data()
+    {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QList<qint64>>("moves");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<int>("seconds");
+        constexpr qint64 hour = 3600;
+        constexpr qint64 century = 100LL * 365 * 24 * hour;
+        QTest::addRow("clock runs forward") << 0LL << QList<qint64> {60, 200} << 250LL << 250;
+        QTest::addRow("start an hour ahead") << hour << QList<qint64> {} << 10LL << 0;
+        QTest::addRow("start a century ahead") << century << QList<qint64> {10, 70} << 100LL << 90;
+        QTest::addRow("clock set back an hour mid-game")
+            << 0LL << QList<qint64> {60, 120, 130 - hour, 190 - hour} << 200 - hour << 190;
+        QTest::addRow("end before every move") << 0LL << QList<qint64> {60, 120} << -hour << 120;
+        QTest::addRow("a century of play stops at the largest int")
+            << -century << QList<qint64> {} << 0LL << std::numeric_limits<int>::max();
+    }
+    void elapsedTimeNeverRunsBackwards()
+    {
+        QFETCH(qint64, start);
+        QFETCH(QList<qint64>, moves);
+        QFETCH(qint64, end);
+        QFETCH(int, seconds);
+        const DateTime base = nowLocal();
+        GameState state = position({"5C"});
+        state.startTime = base + std::chrono::seconds {start};
+        for (const qint64 at : moves)
+            state.moveHistory.push_back({CardLocation::tableau(0), CardLocation::tableau(1),
+                card("5C"), base + std::chrono::seconds {at}});
+        state.endTime = base + std::chrono::seconds {end};
+        QVERIFY(state.elapsedTime() >= microseconds {0});
+        QCOMPARE(state.elapsedSeconds(), seconds);
+    }
+
+    // A game in play whose start lies ahead of the clock shows 0 and starts counting when the
+    // clock passes its last move.
+    void clockOfAGameInPlayStartsAtZero()
+    {
+        GameState state = position({"5C"});
+        state.startTime = nowLocal() + hours {1};
+        QCOMPARE(state.elapsedTime(), std::optional(microseconds {0}));
+        QCOMPARE(state.elapsedSeconds(), 0);
+        state.moveHistory.push_back({CardLocation::tableau(0), CardLocation::tableau(1),
+            card("5C"), nowLocal() - seconds {30}});
+        QVERIFY(state.elapsedSeconds() >= 30);
+    }
+
+    // Stored times are local and carry no zone. A game played across the end of summer time,
+    // saved and read back, must still show a time that is not negative.
+    void elapsedTimeAcrossTheEndOfSummerTime()
+    {
+        const QByteArray oldZone = qgetenv("TZ");
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        // 02:50 and 02:55 summer time, clocks go back at 03:00, then 02:05 and 02:10 winter
+        // time: the last two texts read as the first pass of the repeated hour.
+        const auto at = [](const char *text) { return parseDateTime(text).value(); };
+        GameState state = position({"5C"});
+        state.startTime = at("2024-10-27T02:50:00.000");
+        for (const char *time : {"2024-10-27T02:55:00.000", "2024-10-27T02:05:00.000"})
+            state.moveHistory.push_back(
+                {CardLocation::tableau(0), CardLocation::tableau(1), card("5C"), at(time)});
+        state.endTime = at("2024-10-27T02:10:00.000");
+        const auto read = GameState::fromJsonText(state.toJsonText());
+        if (oldZone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", oldZone);
+        QVERIFY(read);
+        QCOMPARE(read->elapsedSeconds(), 600);
     }
 
     void totalFoundationCards()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include "models/settings.h"
 #include "models/statistics.h"
 
@@ -311,6 +313,46 @@ private Q_SLOTS:
         QTest::addRow("best streak stays above a new streak")
             << lowerStreak << "win 52 60" << lowerStreakWon;
         QTest::addRow("loss on zero") << GameStatistics::zero() << "loss" << GameStatistics::zero();
+
+        // No counter wraps round: each stops at the largest int.
+        constexpr int most = std::numeric_limits<int>::max();
+        const GameStatistics full = statistics({{"gamesPlayed", most}, {"gamesWon", most},
+            {"totalMoves", most}, {"totalTimeSeconds", most}, {"bestMoves", 52},
+            {"bestTimeSeconds", 60}, {"currentStreak", most}, {"bestStreak", most},
+            {"totalScore", most}, {"bestScore", 2100}});
+        GameStatistics fullWon = full;
+        fullWon.bestScore = most; // 1000 + 360 + 220 + 100 × the largest streak
+        QTest::addRow("win with every counter at its maximum") << full << "win 80 200" << fullWon;
+        GameStatistics fullPlayed = full;
+        fullPlayed.lastPlayed = parseDateTime("2024-01-02T10:00:00.000");
+        QTest::addRow("deal with every counter at its maximum") << full << "played" << fullPlayed;
+        GameStatistics nearly = GameStatistics::zero();
+        nearly.totalMoves = most - 10;
+        GameStatistics nearlyWon = nearly;
+        nearlyWon.gamesWon = 1;
+        nearlyWon.totalMoves = most;
+        nearlyWon.totalTimeSeconds = 60;
+        nearlyWon.bestMoves = most;
+        nearlyWon.bestTimeSeconds = 60;
+        nearlyWon.currentStreak = 1;
+        nearlyWon.bestStreak = 1;
+        nearlyWon.totalScore = 1600;
+        nearlyWon.bestScore = 1600;
+        QTest::addRow("a win of the largest move count")
+            << nearly << QStringLiteral("win %1 60").arg(most) << nearlyWon;
+
+        // Nothing negative reaches the statistics: a clock that ran backwards counts no time,
+        // and so the full time bonus (1000 + 360 + 500 + 100).
+        QTest::addRow("win with a negative time")
+            << GameStatistics::zero() << "win 80 -3600"
+            << statistics({{"gamesWon", 1}, {"totalMoves", 80}, {"totalTimeSeconds", 0},
+                   {"bestMoves", 80}, {"bestTimeSeconds", 0}, {"currentStreak", 1},
+                   {"bestStreak", 1}, {"totalScore", 1960}, {"bestScore", 1960}});
+        QTest::addRow("win with a negative move count")
+            << GameStatistics::zero() << "win -5 200"
+            << statistics({{"gamesWon", 1}, {"totalMoves", 0}, {"totalTimeSeconds", 200},
+                   {"bestMoves", 0}, {"bestTimeSeconds", 200}, {"currentStreak", 1},
+                   {"bestStreak", 1}, {"totalScore", 1820}, {"bestScore", 1820}});
     }
 
     void updates()
@@ -320,9 +362,13 @@ private Q_SLOTS:
         QFETCH(GameStatistics, after);
         const QStringList words = operation.split(u' ');
         const GameStatistics copy = before;
-        const GameStatistics result = words[0] == u"win"
-            ? before.recordWin(words[1].toInt(), words[2].toInt())
-            : before.recordLoss();
+        GameStatistics result;
+        if (words[0] == u"win")
+            result = before.recordWin(words[1].toInt(), words[2].toInt());
+        else if (words[0] == u"played")
+            result = before.recordGamePlayed(*parseDateTime("2024-01-02T10:00:00.000"));
+        else
+            result = before.recordLoss();
         QCOMPARE(QString::fromStdString(result.toJson().dump()),
             QString::fromStdString(after.toJson().dump()));
         QVERIFY(before == copy); // the old record is untouched
