@@ -25,13 +25,15 @@ ToolBar {
         spacing: 4
 
         ToolButton {
+            id: backButton
             objectName: "backButton"
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
             onClicked: bar.backClicked()
-            ToolTip.text: "Back"
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
+            AppToolTip {
+                text: "Back"
+                visible: backButton.hovered
+            }
             contentItem: Item {
                 TintedIcon {
                     anchors.centerIn: parent

@@ -75,10 +75,13 @@ Page {
             objectName: "resetStatisticsButton"
             width: 48
             height: 48
+            readonly property alias toolTip: resetTip
             onClicked: resetDialog.open()
-            ToolTip.text: "Reset Statistics"
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
+            AppToolTip {
+                id: resetTip
+                text: "Reset Statistics"
+                visible: resetButton.hovered
+            }
             contentItem: Item {
                 TintedIcon {
                     anchors.centerIn: parent
