@@ -23,6 +23,8 @@ PACKAGES=(
     libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
     # tests, screenshots and benchmarks
     xvfb xauth imagemagick xdotool hyperfine clang-format
+    # fuzzing the stored-text readers: clang with libFuzzer and its sanitizer runtimes
+    clang libclang-rt-14-dev
 )
 
 missing=()

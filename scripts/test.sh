@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ sources, builds everything, lints
-# the QML and runs every test: the whole suite once, then the rules core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# the QML and runs every test: the whole suite once, then the whole game again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (with the random-input run of the main
+# window), then each fuzz target of the stored-text readers for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -26,16 +27,48 @@ if grep -E "^(Warning|Info|Error|Critical)|: (warning|info|error)" <<<"$lint"; t
     exit 1
 fi
 
-echo "== sanitizer build of the core"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_CORE_ONLY=ON \
+# ---- sanitizers, soak and fuzzing: build (begin) ------------------------------------------
+echo "== sanitizer build of the whole game"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMAR_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     >/dev/null
 cmake --build build-asan -j "$jobs"
 
-echo "== tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== fuzz build (clang, libFuzzer)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLMAR_CORE_ONLY=ON -DQUILLMAR_BUILD_TESTS=OFF -DQUILLMAR_BUILD_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    >/dev/null
+cmake --build build-fuzz -j "$jobs"
+# ---- sanitizers, soak and fuzzing: build (end) --------------------------------------------
 
-echo "== core tests under sanitizers"
+echo "== tests"
+QUILLMAR_SOAK_SECONDS=10 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# ---- sanitizers, soak and fuzzing: runs (begin) -------------------------------------------
+# The process-killing storage test (label "slow") runs in the build above only: under the
+# sanitizers it would take minutes and test nothing new.
+echo "== the whole game under sanitizers, with a one-minute random-input run"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+QUILLMAR_SOAK_SECONDS=60 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE slow
+
+echo "== fuzzing the stored-text readers (20 s each)"
+for target in saved_game settings statistics date_time; do
+    work=$(mktemp -d)
+    # New inputs go to a scratch folder; the committed corpus is only read.
+    status=0
+    ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "build-fuzz/fuzz/fuzz_$target" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$work" "fuzz/corpus/$target" >"$work.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$work.log"
+        echo "fuzz_$target failed (exit $status); fuzz/README.md says how to rerun the input"
+        exit 1
+    fi
+    echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$work.log" | tr -s ' ')"
+    rm -rf "$work" "$work.log"
+done
+# ---- sanitizers, soak and fuzzing: runs (end) ---------------------------------------------

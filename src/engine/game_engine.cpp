@@ -162,8 +162,8 @@ std::optional<GameState> GameEngine::executeMove(
     const bool won = checkWinCondition(next.foundations);
     next.status = won ? GameStatus::won : state.status;
     // The count stops at the largest int rather than wrapping round to a negative number.
-    next.moveCount = state.moveCount < std::numeric_limits<int>::max() ? state.moveCount + 1
-                                                                      : state.moveCount;
+    next.moveCount
+        = state.moveCount < std::numeric_limits<int>::max() ? state.moveCount + 1 : state.moveCount;
     next.startTime = state.startTime;
     next.endTime = won ? std::optional<DateTime>(now) : std::nullopt;
     next.seed = state.seed;
@@ -177,8 +177,8 @@ bool GameEngine::isReachablePosition(const GameState &state)
     std::array<bool, suitCount * rankCount> seen {};
     int cards = 0;
     const auto see = [&seen, &cards](const PlayingCard &card) {
-        const auto slot = static_cast<std::size_t>(card.suit) * rankCount
-            + static_cast<std::size_t>(card.rank);
+        const auto slot
+            = static_cast<std::size_t>(card.suit) * rankCount + static_cast<std::size_t>(card.rank);
         if (slot >= seen.size() || seen[slot])
             return false;
         seen[slot] = true;

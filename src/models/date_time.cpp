@@ -249,6 +249,13 @@ std::optional<DateTime> parseDateTime(std::string_view text)
     if (hasZone) {
         const auto utc = sys_days {date} + hours {hourValue} + minutes {minuteValue}
             + seconds {secondValue} - minutes {offsetMinutes};
+        // Only instants whose local time has a four-digit year, as every written time has.
+        const std::int64_t t = utc.time_since_epoch().count();
+        const auto localDay
+            = sys_days {floor<days>(seconds {t + offsetAt(t).value_or(0)})};
+        const int localYear = static_cast<int>(year_month_day {localDay}.year());
+        if (localYear < 0 || localYear > 9999)
+            return std::nullopt;
         return DateTime {utc.time_since_epoch()} + fraction;
     }
     const auto instant = instantOfLocal(

@@ -28,8 +28,9 @@ std::string formatDateTime(DateTime time);
 // earlier one is taken, every time. Local text inside the hour skipped when clocks go forward
 // is read with the offset in force before the jump (02:30 of that night is 03:30 after it).
 // Both directions use the zone in force at the moment of the call.
-// Out-of-range fields (month 13, hour 24, minute 60, day 31 in a 30-day month, ...) and any
-// trailing text give std::nullopt.
+// Out-of-range fields (month 13, hour 24, minute 60, day 31 in a 30-day month, ...), any
+// trailing text, and a zone that moves the local time out of the years 0000 to 9999 give
+// std::nullopt.
 std::optional<DateTime> parseDateTime(std::string_view text);
 
 } // namespace quillmar

@@ -53,6 +53,12 @@ public:
     /// Opens the store. An empty `filePath` opens the platform's own store for this program;
     /// a path opens (or creates) that INI file. Returns nullptr and, when `errorMessage` is
     /// given, a sentence saying why, when the store can be neither read nor written.
+    ///
+    /// A file that cannot be read cleanly (a line whose quote never closes, which would swallow
+    /// the lines after it; bytes that are not text; a key written twice) is first copied beside
+    /// the store as "<file>.damaged-<yyyyMMdd-HHmmss>" and then replaced by its whole lines,
+    /// the last one of a key written twice: every record whose own line is whole survives, the
+    /// others fall back. When no copy can be made the store is not opened.
     [[nodiscard]] static std::unique_ptr<SettingsPreferenceStore> open(
         const QString &filePath = {}, QString *errorMessage = nullptr);
 
@@ -65,6 +71,9 @@ public:
 
     /// Where the store keeps its entries (a file path, or a registry path on Windows).
     [[nodiscard]] QString location() const;
+    /// The copy of a damaged file that open() kept beside the store before repairing it, or
+    /// empty when the file read cleanly.
+    [[nodiscard]] QString damagedCopyPath() const { return m_damagedCopy; }
     /// True while changes wait for the timer to write them.
     [[nodiscard]] bool hasPendingWrites() const { return m_syncTimer.isActive(); }
 
@@ -74,6 +83,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     QTimer m_syncTimer;
+    QString m_damagedCopy;
 };
 
 } // namespace quillmar

@@ -31,14 +31,23 @@ Dialog {
         radius: 28
     }
 
-    header: Label {
-        text: dialog.title
-        color: Theme.lightText
-        font.pixelSize: 24
-        wrapMode: Text.Wrap
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
+    // The title wraps within the dialog's own width, which is set outright; the header takes
+    // its height from the title. A wrapping label used as the header itself would be sized by
+    // the dialog while the dialog sizes itself by it.
+    header: Item {
+        implicitHeight: titleLabel.implicitHeight
+
+        Label {
+            id: titleLabel
+            width: dialog.width
+            text: dialog.title
+            color: Theme.lightText
+            font.pixelSize: 24
+            wrapMode: Text.Wrap
+            leftPadding: 24
+            rightPadding: 24
+            topPadding: 24
+        }
     }
 
     // The message's height is given outright: a wrapping label that the dialog sizes itself by

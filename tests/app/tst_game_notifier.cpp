@@ -209,6 +209,29 @@ private Q_SLOTS:
         QCOMPARE(game()->elapsedSeconds(), seconds);
     }
 
+    // The clock was set back, or the zone changed, after the game started: the win counts
+    // no time rather than a negative one, and the score follows.
+    void winWithAStartAheadOfTheClock_data()
+    {
+        QTest::addColumn<double>("secondsAgo");
+        QTest::addRow("an hour ahead") << -3600.0;
+        QTest::addRow("a century ahead") << -100.0 * 365 * 24 * 3600;
+    }
+    void winWithAStartAheadOfTheClock()
+    {
+        QFETCH(double, secondsAgo);
+        start(oneMoveFromWin(120, secondsAgo));
+        const GameStatistics before = *statistics()->state();
+        QCOMPARE(game()->elapsedSeconds(), 0);
+        QVERIFY(game()->moveCard(t0, CardLocation::foundation(3)));
+        QTRY_COMPARE(statistics()->gamesWon(), 5);
+        const GameStatistics &s = *statistics()->state();
+        QCOMPARE(s.bestTimeSeconds, std::optional(0));
+        QCOMPARE(s.totalTimeSeconds, before.totalTimeSeconds);
+        QCOMPARE(s.totalScore - before.totalScore, GameStatistics::calculateScore(121, 0, 3));
+        QCOMPARE(game()->elapsedSeconds(), 0);
+    }
+
     // "win" moves the last king home; "undo" and "redo" are the controller's.
     void winsAreRecordedOnce_data()
     {
@@ -471,6 +494,10 @@ private Q_SLOTS:
                                                 << "unmoved" << false << "initial";
         QTest::addRow("saved text unreadable") << "initial"
                                                << "broken" << false << "initial";
+        QTest::addRow("saved game holding a card twice") << "initial"
+                                                         << "twice" << false << "initial";
+        QTest::addRow("saved game with every card home") << "initial"
+                                                         << "home" << false << "initial";
         QTest::addRow("a game with moves is kept") << "moved"
                                                    << "moved" << true << "current";
         QTest::addRow("a dealt game without moves yields") << "unmoved"
@@ -497,7 +524,16 @@ private Q_SLOTS:
             storage.saveGameState(savedMoved);
         else if (saved == u"unmoved")
             storage.saveGameState(unmoved);
-        else if (saved == u"broken")
+        else if (saved == u"twice") {
+            GameState twice = savedMoved;
+            twice.tableau[0].push_back(twice.foundations[0].back());
+            storage.saveGameState(twice);
+        } else if (saved == u"home") {
+            GameState home = *GameEngine::executeMove(
+                savedMoved, CardLocation::tableau(0), CardLocation::foundation(3));
+            home.status = GameStatus::inProgress;
+            storage.saveGameState(home);
+        } else if (saved == u"broken")
             m_scope->temp.store->setString(
                 StorageService::gameStateKey, QStringLiteral("{\"tableau\":7}"));
         const auto before = game()->state();

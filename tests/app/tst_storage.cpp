@@ -1,12 +1,10 @@
 // The preference store over a real QSettings file and the storage service on top of it: what a
-// load gives for every kind of stored text, that saves reach the disk without blocking, and that
-// a process killed while saving leaves a readable file behind.
+// load gives for every kind of stored text, that saves reach the disk without blocking, and what
+// survives a damaged file. (A process killed while saving: tst_storage_kill.)
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QProcess>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,56 +13,14 @@
 #include "service_fixtures.h"
 #include "services/storage_service.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace quillmar;
 using namespace quillmar::test;
 
-namespace {
-
-constexpr auto saveLoopVariable = "QUILLMAR_TEST_SAVE_LOOP";
-
-// The statistics that the save loop writes in round `i`: every field follows from `i`, so a
-// record read back can be checked for being whole.
-GameStatistics loopStatistics(int i)
-{
-    GameStatistics s;
-    s.gamesPlayed = i;
-    s.gamesWon = i / 2;
-    s.totalMoves = i * 3;
-    s.totalTimeSeconds = i * 5;
-    s.bestMoves = 52 + i % 100;
-    s.currentStreak = i % 7;
-    s.bestStreak = 7;
-    s.totalScore = i * 11;
-    return s;
-}
-
-bool isLoopStatistics(const GameStatistics &s)
-{
-    return s == loopStatistics(s.gamesPlayed);
-}
-
-// Run in a child process: saves the statistics and a full game over and over, writing each
-// round to the disk, until it is killed. Prints "ready" once the first round is on the disk.
-int runSaveLoop(const QString &path)
-{
-    auto store = SettingsPreferenceStore::open(path);
-    if (!store)
-        return 2;
-    StorageService storage(*store);
-    GameState game = GameEngine::initializeGame();
-    for (int i = 1;; ++i) {
-        storage.saveStatistics(loopStatistics(i));
-        game.moveCount = i;
-        storage.saveGameState(game);
-        store->flush();
-        if (i == 1) {
-            fputs("ready\n", stdout);
-            fflush(stdout);
-        }
-    }
-}
-
-} // namespace
+namespace { } // namespace
 
 class TestStorage : public QObject
 {
@@ -300,6 +256,156 @@ private Q_SLOTS:
             QVERIFY(storage.loadStatistics() == other);
     }
 
+    // A damaged file costs only the records whose own lines are damaged; the damaged file
+    // itself is kept, byte for byte, beside the store before anything is written.
+    void damagedFileKeepsWhatIsWhole_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("copyKept");
+        QTest::addColumn<bool>("settingsSurvive");
+        QTest::addColumn<int>("statisticsWinner"); // 0 fallback, 1 stored, 2 the second line
+        QTest::addColumn<bool>("gameSurvives");
+        QTest::addRow("clean file") << "none" << false << true << 1 << true;
+        QTest::addRow("game line without its closing quote")
+            << "unterminated game_state" << true << true << 1 << false;
+        QTest::addRow("settings line without its closing quote")
+            << "unterminated settings" << true << false << 1 << true;
+        QTest::addRow("binary tail on a line of its own")
+            << "binary tail" << true << true << 1 << true;
+        QTest::addRow("binary tail on the last line")
+            << "binary tail on statistics" << true << true << 0 << true;
+        QTest::addRow("statistics written twice")
+            << "duplicate statistics" << true << true << 2 << true;
+        QTest::addRow("section header cut short") << "broken header" << true << true << 1 << true;
+        QTest::addRow("line without a key") << "stray line" << true << true << 1 << true;
+    }
+
+    void damagedFileKeepsWhatIsWhole()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, copyKept);
+        QFETCH(bool, settingsSurvive);
+        QFETCH(int, statisticsWinner);
+        QFETCH(bool, gameSurvives);
+
+        GameSettings settings = GameSettings::defaults();
+        settings.soundEnabled = false;
+        settings.hintsPerGame = 5;
+        GameStatistics statistics;
+        statistics.gamesPlayed = 40;
+        statistics.gamesWon = 12;
+        statistics.bestScore = 2150;
+        GameStatistics second = statistics;
+        second.gamesPlayed = 41;
+        const GameState game = oneMoveFromWin();
+
+        TempStore temp;
+        {
+            StorageService storage(*temp.store);
+            storage.saveSettings(settings);
+            storage.saveStatistics(statistics);
+            storage.saveGameState(game);
+            temp.store.reset(); // written by QSettings itself, as the game writes it
+        }
+        QFile file(temp.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const auto lineOf = [&bytes](const QByteArray &key) {
+            const qsizetype start = bytes.indexOf('\n' + key + '=') + 1;
+            return std::pair {start, bytes.indexOf('\n', start)};
+        };
+        if (damage == u"unterminated game_state" || damage == u"unterminated settings") {
+            const auto [start, end]
+                = lineOf(damage.endsWith(u"settings") ? "settings" : "game_state");
+            QVERIFY(start > 0 && bytes.at(end - 1) == '"');
+            bytes.remove(end - 1, 1);
+        } else if (damage == u"binary tail") {
+            bytes += QByteArray::fromHex("00ff8f3d22c3280a1b9e22fe");
+        } else if (damage == u"binary tail on statistics") {
+            QVERIFY(bytes.endsWith('\n'));
+            bytes.chop(1);
+            bytes += QByteArray::fromHex("00ff8f3d22c328");
+        } else if (damage == u"duplicate statistics") {
+            bytes += "statistics=\""
+                + QByteArray::fromStdString(second.toJson().dump()).replace("\"", "\\\"") + "\"\n";
+        } else if (damage == u"broken header") {
+            bytes.replace("[General]", "[Gener");
+        } else if (damage == u"stray line") {
+            bytes.insert(lineOf("settings").first, "this line has no key\n");
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        temp.reopen();
+        const QString copy = temp.store->damagedCopyPath();
+        QCOMPARE(!copy.isEmpty(), copyKept);
+        if (copyKept) {
+            QFile kept(copy);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), bytes);
+            QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(temp.path()).absolutePath());
+        }
+
+        const auto check = [&](StorageService &storage) {
+            QCOMPARE(storage.loadSettings() == settings, settingsSurvive);
+            if (!settingsSurvive)
+                QVERIFY(storage.loadSettings() == GameSettings::defaults());
+            const GameStatistics expected = statisticsWinner == 0 ? GameStatistics::zero()
+                : statisticsWinner == 1                           ? statistics
+                                                                  : second;
+            QVERIFY(storage.loadStatistics() == expected);
+            QCOMPARE(storage.loadGameState().has_value(), gameSurvives);
+            if (gameSurvives)
+                QVERIFY(*storage.loadGameState() == game);
+        };
+        StorageService storage(*temp.store);
+        check(storage);
+        // The next save keeps every record that survived.
+        storage.saveSettings(storage.loadSettings());
+        temp.reopen();
+        QVERIFY2(temp.store->damagedCopyPath().isEmpty(), "the repaired file is damaged");
+        StorageService reopened(*temp.store);
+        check(reopened);
+        // Opening again makes no further copies.
+        QCOMPARE(QDir(QFileInfo(temp.path()).absolutePath())
+                     .entryList({QStringLiteral("*.damaged-*")}, QDir::Files)
+                     .size(),
+            copyKept ? 1 : 0);
+    }
+
+    // A damaged file whose copy cannot be made is not touched, and the store is not opened.
+    void damagedFileWithoutRoomForACopyIsLeftAlone()
+    {
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+#endif
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/prefs.ini");
+        const QByteArray damaged
+            = "[General]\nsettings=\"{\\\"soundEnabled\\\":false}\nstatistics=1\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QString why;
+        const auto store = SettingsPreferenceStore::open(path, &why);
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!store);
+        QVERIFY2(!why.isEmpty(), "no reason given");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    }
+
     void loadNeverMixesStoredAndDefaultValues()
     {
         TempStore temp;
@@ -312,73 +418,8 @@ private Q_SLOTS:
             QStringLiteral(R"({"gamesPlayed":40,"gamesWon":12,"bestScore":"high"})"));
         QVERIFY(storage.loadStatistics() == GameStatistics::zero());
     }
-
-#ifdef Q_OS_LINUX
-    // A process killed at any moment of a save leaves the old text or the new one: never a torn
-    // file, never a store that fails to open.
-    void killedWhileSavingStaysReadable()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("prefs.ini"));
-        constexpr int rounds = 40;
-        for (int round = 0; round < rounds; ++round) {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QString::fromLatin1(saveLoopVariable), path);
-            child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(child.waitForStarted());
-            QVERIFY2(child.waitForReadyRead(20000), "the save loop never got going");
-            QTest::qSleep(int(QRandomGenerator::global()->bounded(1, 120)));
-            child.kill();
-            QVERIFY(child.waitForFinished(10000));
-            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-
-            // Killed while making QSettings' lock file, the child leaves it without its owner's
-            // details. The next run, which comes later than this, must not wait for it.
-            const QString lockPath = path + QStringLiteral(".lock");
-            qint64 pid = 0;
-            QString host;
-            QString application;
-            if (QFile::exists(lockPath)
-                && !QLockFile(lockPath).getLockInfo(&pid, &host, &application))
-                QTest::qSleep(SettingsPreferenceStore::tornLockAgeMs + 100);
-
-            QString why;
-            auto store = SettingsPreferenceStore::open(path, &why);
-            QVERIFY2(store, qPrintable(why));
-            const auto statisticsText = store->getString(StorageService::statisticsKey);
-            const auto gameText = store->getString(StorageService::gameStateKey);
-            QVERIFY2(statisticsText && gameText, "an entry is missing after the kill");
-            const auto statistics = GameStatistics::fromJson(
-                nlohmann::ordered_json::parse(statisticsText->toStdString(), nullptr, false));
-            QVERIFY2(statistics && isLoopStatistics(*statistics), qPrintable(*statisticsText));
-            QVERIFY2(GameState::fromJsonText(gameText->toStdString()), "torn saved game");
-            StorageService storage(*store);
-            QVERIFY(storage.loadGameState());
-            // And the file takes new writes again.
-            storage.saveStatistics(loopStatistics(0));
-            store->flush();
-            QCOMPARE(QSettings(path, QSettings::IniFormat)
-                         .value(StorageService::statisticsKey)
-                         .toString(),
-                *store->getString(StorageService::statisticsKey));
-        }
-    }
-#endif
 };
 
-int main(int argc, char *argv[])
-{
-    const QByteArray loopPath = qgetenv(saveLoopVariable);
-    if (!loopPath.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        return runSaveLoop(QString::fromLocal8Bit(loopPath));
-    }
-    QCoreApplication app(argc, argv);
-    TestStorage test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestStorage)
 
 #include "tst_storage.moc"

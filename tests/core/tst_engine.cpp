@@ -347,12 +347,11 @@ private Q_SLOTS:
         lie.moveHistory.push_back(
             {CardLocation::foundation(3), CardLocation::tableau(0), card("KS"), DateTime {}});
         QTest::addRow("undo a king that never reached column 0") << lie << true;
-        lie.moveHistory.back() = {
-            CardLocation::tableau(1), CardLocation::foundation(3), card("2S"), DateTime {}};
+        lie.moveHistory.back()
+            = {CardLocation::tableau(1), CardLocation::foundation(3), card("2S"), DateTime {}};
         QTest::addRow("undo a card that is not on the foundation") << lie << true;
-        lie.moveHistory.back() = {
-            CardLocation::tableau(1), CardLocation::tableau(0), card("3D", "another id"),
-            DateTime {}};
+        lie.moveHistory.back() = {CardLocation::tableau(1), CardLocation::tableau(0),
+            card("3D", "another id"), DateTime {}};
         QTest::addRow("undo a card of the same name but another id") << lie << true;
         GameState lyingRedo = position({"4C", "3D 2H"});
         lyingRedo.redoStack.push_back(
@@ -415,7 +414,8 @@ private Q_SLOTS:
         GameState unmoved = dealt;
         unmoved.moveCount = 0;
         QTest::addRow("no move made") << unmoved << false;
-        for (const GameStatus status : {GameStatus::notStarted, GameStatus::won, GameStatus::lost}) {
+        for (const GameStatus status :
+            {GameStatus::notStarted, GameStatus::won, GameStatus::lost}) {
             GameState other = dealt;
             other.status = status;
             QTest::addRow("status %d", int(status)) << other << false;

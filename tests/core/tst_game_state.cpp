@@ -272,8 +272,8 @@ private Q_SLOTS:
         state.startTime = nowLocal() + hours {1};
         QCOMPARE(state.elapsedTime(), std::optional(microseconds {0}));
         QCOMPARE(state.elapsedSeconds(), 0);
-        state.moveHistory.push_back({CardLocation::tableau(0), CardLocation::tableau(1),
-            card("5C"), nowLocal() - seconds {30}});
+        state.moveHistory.push_back({CardLocation::tableau(0), CardLocation::tableau(1), card("5C"),
+            nowLocal() - seconds {30}});
         QVERIFY(state.elapsedSeconds() >= 30);
     }
 

@@ -1,0 +1,325 @@
+// A seeded random-input run of the real main window: taps, double taps, drags, keys, resizes,
+// screen changes and window closes, for a bounded time. After every action the game must hold
+// 52 distinct cards, no counter may be negative, every stored text must read back, and nothing
+// may log a QML warning. A failure prints its seed and every action so far.
+//
+//   QUILLMAR_SOAK_SECONDS  how long to run (default 20)
+//   QUILLMAR_SOAK_SEED     the seed (default: taken from the clock, and printed)
+//
+// The table is driven through the items it shows, found by type (columns, foundations, cards,
+// buttons) rather than by pixel positions, so that changes to the layout do not break the run.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "engine/game_engine.h"
+#include "providers/game_provider.h"
+#include "providers/providers.h"
+#include "providers/statistics_provider.h"
+#include "screens/app_setup.h"
+#include "services/audio_service.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+
+Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
+
+using namespace quillmar;
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Warnings from QML and JavaScript: any of them fails the run.
+void recordMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool fromQml = category.startsWith("qml") || category.startsWith("js")
+        || category.startsWith("qt.qml") || message.contains(QLatin1String(".qml:"))
+        || message.contains(QLatin1String("Binding loop"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        g_qmlWarnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// The type name of a QML item without the suffix the engine adds ("TableauColumn_QMLTYPE_3").
+QString typeName(const QObject *object)
+{
+    return QString::fromLatin1(object->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+}
+
+bool isShown(const QQuickItem *item)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->width() < 2 || item->height() < 2)
+        return false;
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->opacity() <= 0.01)
+            return false;
+    }
+    return true;
+}
+
+void collect(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible())
+        return;
+    static const QStringList wanted {QStringLiteral("TableauColumn"),
+        QStringLiteral("FoundationPile"), QStringLiteral("CardWidget"),
+        QStringLiteral("DraggableCard"), QStringLiteral("EmptyCardSlot")};
+    if (isShown(item)
+        && (wanted.contains(typeName(item)) || item->inherits("QQuickAbstractButton")))
+        out << item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, out);
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestSoak()
+    {
+        m_seconds = qEnvironmentVariableIsSet("QUILLMAR_SOAK_SECONDS")
+            ? qEnvironmentVariableIntValue("QUILLMAR_SOAK_SECONDS")
+            : 20;
+        bool ok = false;
+        m_seed = qEnvironmentVariable("QUILLMAR_SOAK_SEED").toULongLong(&ok);
+        if (!ok)
+            m_seed = quint64(QDateTime::currentMSecsSinceEpoch());
+        m_rng.seed(m_seed);
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+
+    QString where(const QQuickItem *item, QPointF at) const
+    {
+        QString name = typeName(item);
+        if (!item->objectName().isEmpty())
+            name += QLatin1Char('"') + item->objectName() + QLatin1Char('"');
+        return QStringLiteral("%1 at %2,%3").arg(name).arg(int(at.x())).arg(int(at.y()));
+    }
+
+    // A point inside `item`, in window coordinates: often low in the item, where the top card
+    // of a column lies.
+    QPoint pointIn(const QQuickItem *item)
+    {
+        const double x = std::uniform_real_distribution<double>(0.2, 0.8)(m_rng) * item->width();
+        const double low = chance(0.6) ? 0.7 : 0.05;
+        const double y
+            = std::uniform_real_distribution<double>(low, std::min(0.97, low + 0.3))(m_rng)
+            * item->height();
+        const QPointF scene = item->mapToScene(QPointF(x, y));
+        return QPoint(std::clamp(int(scene.x()), 0, m_window->width() - 1),
+            std::clamp(int(scene.y()), 0, m_window->height() - 1));
+    }
+
+    QQuickItem *randomTarget()
+    {
+        QList<QQuickItem *> items;
+        collect(m_window->contentItem(), items);
+        // Popups (dialogs, the menu sheet) live on the overlay layer.
+        if (QQuickItem *overlay = m_window->contentItem()->parentItem()) {
+            for (QQuickItem *child : overlay->childItems()) {
+                if (child != m_window->contentItem())
+                    collect(child, items);
+            }
+        }
+        return items.isEmpty() ? nullptr : items.at(pick(int(items.size())));
+    }
+
+    void act()
+    {
+        const int kind = pick(100);
+        if (kind < 45) {
+            QQuickItem *target = randomTarget();
+            if (!target)
+                return;
+            const QPoint at = pointIn(target);
+            m_actions << QStringLiteral("tap ") + where(target, at);
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
+        } else if (kind < 57) {
+            QQuickItem *target = randomTarget();
+            if (!target)
+                return;
+            const QPoint at = pointIn(target);
+            m_actions << QStringLiteral("double tap ") + where(target, at);
+            QTest::mouseDClick(m_window, Qt::LeftButton, {}, at);
+        } else if (kind < 75) {
+            QQuickItem *from = randomTarget();
+            QQuickItem *to = randomTarget();
+            if (!from || !to)
+                return;
+            const QPoint a = pointIn(from);
+            const QPoint b = pointIn(to);
+            m_actions << QStringLiteral("drag %1 to %2").arg(where(from, a), where(to, b));
+            QTest::mousePress(m_window, Qt::LeftButton, {}, a);
+            const int steps = 2 + pick(6);
+            for (int i = 1; i <= steps; ++i) {
+                QTest::mouseMove(m_window, a + (b - a) * i / steps, 10);
+            }
+            QTest::mouseRelease(m_window, Qt::LeftButton, {}, b, 10);
+        } else if (kind < 87) {
+            static const std::pair<int, Qt::KeyboardModifiers> keys[]
+                = {{Qt::Key_Escape, {}}, {Qt::Key_Back, {}}, {Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_Y, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                    {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_H, {}}, {Qt::Key_Space, {}},
+                    {Qt::Key_Return, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Left, {}},
+                    {Qt::Key_Right, {}}, {Qt::Key_Up, {}}, {Qt::Key_Down, {}}, {Qt::Key_A, {}},
+                    {Qt::Key_U, {}}, {Qt::Key_F, {}}, {Qt::Key_1, {}}, {Qt::Key_0, {}}};
+            const auto &[key, modifiers] = keys[pick(int(std::size(keys)))];
+            m_actions << QStringLiteral("key %1 (modifiers %2)").arg(key).arg(int(modifiers));
+            QTest::keyClick(m_window, Qt::Key(key), modifiers);
+        } else if (kind < 93) {
+            const QSize size(360 + pick(1300), 480 + pick(600));
+            m_actions << QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
+            m_window->resize(size);
+        } else if (kind < 96) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            QScreen *screen = screens.at(pick(int(screens.size())));
+            m_actions << QStringLiteral("move to screen %1").arg(screen->name());
+            m_window->setScreen(screen);
+        } else {
+            m_actions << QStringLiteral("close and reopen the window");
+            m_window->close();
+            QTest::qWait(pick(50));
+            m_window->show();
+        }
+        QTest::qWait(pick(4) == 0 ? 40 + pick(400) : pick(30));
+    }
+
+    // Empty when everything holds; otherwise what does not.
+    QString check() const
+    {
+        const GameState &state = *m_providers->game()->state();
+        if (state.status != GameStatus::notStarted) {
+            std::set<std::pair<int, int>> cards;
+            std::size_t count = 0;
+            for (const auto *piles : {&state.tableau, &state.foundations}) {
+                for (const Pile &pile : *piles) {
+                    for (const PlayingCard &card : pile) {
+                        cards.insert({int(card.suit), int(card.rank)});
+                        ++count;
+                    }
+                }
+            }
+            if (count != 52 || cards.size() != 52)
+                return QStringLiteral("%1 cards, %2 distinct").arg(count).arg(cards.size());
+        }
+        if (state.moveCount < 0 || m_providers->game()->elapsedSeconds() < 0)
+            return QStringLiteral("negative move count or time");
+        const GameStatistics &s = *m_providers->statistics()->state();
+        for (const int value : {s.gamesPlayed, s.gamesWon, s.totalMoves, s.totalTimeSeconds,
+                 s.currentStreak, s.bestStreak, s.totalScore, s.bestMoves.value_or(0),
+                 s.bestTimeSeconds.value_or(0), s.bestScore.value_or(0)}) {
+            if (value < 0)
+                return QStringLiteral("a negative statistic");
+        }
+        if (const auto text = m_store->getString(StorageService::gameStateKey)) {
+            if (!GameState::fromJsonText(text->toStdString()))
+                return QStringLiteral("the stored game does not read back");
+        }
+        const auto readsBack = [this](const QString &key, auto reader) {
+            const auto text = m_store->getString(key);
+            return !text
+                || reader(nlohmann::ordered_json::parse(text->toStdString(), nullptr, false));
+        };
+        if (!readsBack(StorageService::settingsKey,
+                [](const auto &json) { return GameSettings::fromJson(json).has_value(); })
+            || !readsBack(StorageService::statisticsKey,
+                [](const auto &json) { return GameStatistics::fromJson(json).has_value(); }))
+            return QStringLiteral("stored settings or statistics do not read back");
+        if (!g_qmlWarnings.isEmpty())
+            return QStringLiteral("QML warning: ") + g_qmlWarnings.join(QLatin1String(" | "));
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(m_dir.isValid());
+        QString why;
+        m_store = SettingsPreferenceStore::open(m_dir.filePath(QStringLiteral("prefs.ini")), &why);
+        QVERIFY2(m_store, qPrintable(why));
+        m_providers = std::make_unique<Providers>(m_store.get(), SilentAudioPlayer::factory());
+        Providers::setInstance(m_providers.get());
+        static_cast<void>(m_providers->settings());
+        g_previousHandler = qInstallMessageHandler(recordMessages);
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        setupApplication(m_engine.get());
+        m_engine->load(QUrl(QStringLiteral("qrc:/Quillmar/Main.qml")));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void randomInput()
+    {
+        std::printf("soak: seed %llu, %d seconds (QUILLMAR_SOAK_SEED, QUILLMAR_SOAK_SECONDS)\n",
+            static_cast<unsigned long long>(m_seed), m_seconds);
+        std::fflush(stdout);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < qint64(m_seconds) * 1000) {
+            act();
+            const QString problem = check();
+            if (!problem.isEmpty()) {
+                QString report = QStringLiteral("seed %1, after %2 actions: %3\nactions:\n")
+                                     .arg(m_seed)
+                                     .arg(m_actions.size())
+                                     .arg(problem);
+                for (qsizetype i = 0; i < m_actions.size(); ++i)
+                    report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(m_actions.at(i));
+                QFAIL(qPrintable(report));
+            }
+        }
+        std::printf("soak: %lld actions, %d games played\n",
+            static_cast<long long>(m_actions.size()),
+            m_providers->statistics()->state()->gamesPlayed);
+        QVERIFY(m_actions.size() > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        qInstallMessageHandler(g_previousHandler);
+        Providers::setInstance(nullptr);
+        m_providers.reset();
+        m_store.reset();
+    }
+
+private:
+    int m_seconds = 20;
+    quint64 m_seed = 0;
+    std::mt19937_64 m_rng;
+    QStringList m_actions;
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsPreferenceStore> m_store;
+    std::unique_ptr<Providers> m_providers;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
