@@ -50,10 +50,11 @@ Item {
 
     EmptyCardSlot {
         width: foundation.cardWidth
-        visible: foundation.count === 0
+        // Also while the first card is still on its way here.
+        visible: foundation.count === 0 || (foundation.concealTop && foundation.count === 1)
         showSuit: true
         suit: foundation.suit
-        tapEnabled: visible
+        tapEnabled: foundation.count === 0
         onTapped: foundation.tapped()
     }
 
@@ -87,7 +88,9 @@ Item {
         }
     }
 
+    // The selection and drop-target mark.
     Rectangle {
+        objectName: "pileMark"
         visible: foundation.selected || foundation.dropMarked
         x: -4
         y: -4

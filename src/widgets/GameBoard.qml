@@ -27,7 +27,7 @@ Item {
     // Cards slide to their new place instead of jumping there.
     property bool animateMoves: PreferencesNotifier.animateMoves
     // How long a slide takes, in milliseconds.
-    readonly property int slideDuration: 180
+    property int slideDuration: 180
 
     // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85.
     readonly property int cardWidth: _calculateCardWidth(width)

@@ -46,7 +46,8 @@ Item {
                                  : fanStep
     // The top card while it is dragged, else null.
     readonly property Item draggedCard: _draggedCard
-    // A card that may land here is dragged over the column.
+    // A dragged card is over the column, and one that may land here.
+    readonly property bool containsDrag: dropArea.containsDrag
     readonly property bool dropMarked: dropArea.containsDrag && column._dragFits
     property bool _dragFits: false
 
@@ -133,6 +134,7 @@ Item {
 
     // The selection and drop-target mark, around the top card.
     Rectangle {
+        objectName: "pileMark"
         visible: column.count > 0 && (column.selected || column.dropMarked)
         x: -4
         y: (column.count - 1) * column.step - 4
