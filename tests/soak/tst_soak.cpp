@@ -10,6 +10,7 @@
 // buttons) rather than by pixel positions, so that changes to the layout do not break the run.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -321,5 +322,27 @@ private:
     QQuickWindow *m_window = nullptr;
 };
 
-QTEST_MAIN(TestSoak)
+int main(int argc, char *argv[])
+{
+    // Offscreen, two screens of different size and pixel ratio, so that moving the window
+    // between them is a real change.
+    QTemporaryDir configDir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && configDir.isValid()) {
+        const QString path = configDir.filePath(QStringLiteral("screens.json"));
+        QFile config(path);
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [
+                {"name": "wide", "x": 0, "y": 0, "width": 1280, "height": 800,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "dense", "x": 1280, "y": 0, "width": 1920, "height": 1080,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+        }
+    }
+    QGuiApplication app(argc, argv);
+    TestSoak test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_soak.moc"
