@@ -1,7 +1,8 @@
 // The table's cost: how long it takes to build the whole table, and how long a move takes from
-// the call into the game controller to the next rendered frame.
+// the call into the game controller to the next rendered frame, and what each frame of the
+// card's slide to its new place costs.
 //
-//   quillmar_bench_board [moves] [width height]      (defaults: 100 moves, 1280 x 800)
+//   quillmar_bench_board [moves] [width height [slides-off]]   (defaults: 100 moves, 1280 x 800)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Moves follow the first hint of each
 // position; a position without one is dealt afresh (that deal is not measured). The tap-tap
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "screens/app_setup.h"
 #include "services/audio_service.h"
@@ -72,8 +74,8 @@ void click(QQuickWindow *window, QPointF scenePos)
 std::optional<QPointF> topCardCentre(QQuickItem *board, int column)
 {
     QQuickItem *columnItem = nullptr;
-    QMetaObject::invokeMethod(
-        board, "columnAt", Q_RETURN_ARG(QQuickItem *, columnItem), Q_ARG(int, column));
+    QMetaObject::invokeMethod(board, "pileAt", Q_RETURN_ARG(QQuickItem *, columnItem),
+        Q_ARG(int, int(LocationType::tableau)), Q_ARG(int, column));
     const int count = columnItem ? columnItem->property("count").toInt() : 0;
     if (count == 0)
         return std::nullopt;
@@ -135,6 +137,9 @@ int main(int argc, char *argv[])
     }
     Providers providers(store.get(), SilentAudioPlayer::factory());
     Providers::setInstance(&providers);
+    // "slides off" as a further argument measures the table with card slides switched off.
+    if (argc > 4 && QByteArray(argv[4]) == "slides-off")
+        providers.preferences()->setAnimateMoves(false);
     GameNotifier *game = providers.game();
     game->newGame();
 
@@ -189,6 +194,8 @@ int main(int argc, char *argv[])
     Series frame {"move to next frame (wall)", {}};
     Series frameCpu {"move to next frame (cpu)", {}};
     Series undoFrame {"undo to next frame (wall)", {}};
+    Series slideFrame {"slide frame (cpu)", {}};
+    Series slideFrameWall {"slide frame (wall)", {}};
     Series tick {"clock tick to frame (wall)", {}};
     int made = 0;
     int deals = 0;
@@ -216,6 +223,17 @@ int main(int argc, char *argv[])
         frameCpu.values.push_back(cpuMs() - cpu0);
         ++made;
 
+        // The card slides to its place: every frame until it is there, each on its own.
+        while (board->property("sliding").toBool()) {
+            QElapsedTimer frameClock;
+            frameClock.start();
+            const double frameCpu0 = cpuMs();
+            if (!waitForFrame(view.get()))
+                break;
+            slideFrame.values.push_back(cpuMs() - frameCpu0);
+            slideFrameWall.values.push_back(frameClock.nsecsElapsed() / 1e6);
+        }
+
         if (made % 10 == 0) {
             // An undo and its redo, both measured as the undo.
             clock.restart();
@@ -233,11 +251,23 @@ int main(int argc, char *argv[])
                 tick.values.push_back(clock.nsecsElapsed() / 1e6);
         }
     }
+    // The floor of any frame: the window redrawn with nothing changed.
+    Series idleFrame {"unchanged frame (cpu)", {}};
+    for (int i = 0; i < 30; ++i) {
+        const double cpu0 = cpuMs();
+        view->update();
+        if (waitForFrame(view.get()))
+            idleFrame.values.push_back(cpuMs() - cpu0);
+    }
+
     std::printf("  %d moves over %d deal(s)\n", made, deals + 1);
     apply.print();
     frame.print();
     frameCpu.print();
     undoFrame.print();
+    slideFrame.print();
+    slideFrameWall.print();
+    idleFrame.print();
     tick.print();
 
     // Tap-tap moves through the mouse: the second click to the frame that shows the move.
@@ -258,8 +288,10 @@ int main(int argc, char *argv[])
         }
         const auto from = topCardCentre(board, columnMove->from.index);
         const auto to = topCardCentre(board, columnMove->to.index);
-        if (!from || !to)
+        if (!from || !to) {
+            std::fprintf(stderr, "no card to click\n");
             return 1;
+        }
         selection->clearSelection();
         click(view.get(), *from);
         QElapsedTimer wait;
