@@ -42,9 +42,19 @@ Page {
         StatisticsNotifier.recordGameStarted()
     }
 
+    // The keyboard goes to the table whenever the page comes to the front and whenever an
+    // end-of-game overlay goes away.
+    function _focusTable(): void {
+        board.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     background: Rectangle { color: Theme.paleBackground }
 
-    Component.onCompleted: _checkDeal()
+    Component.onCompleted: {
+        _checkDeal()
+        _focusTable()
+    }
+    StackView.onActivated: _focusTable()
 
     Connections {
         target: GameNotifier
@@ -76,6 +86,10 @@ Page {
     GameBoard {
         id: board
         anchors.fill: parent
+        focus: true
+        // Under an end-of-game overlay, or on a page covered by another one, the table's keys
+        // and shortcuts rest; the overlays take the keyboard themselves.
+        keysEnabled: screen.visible && !winLoader.active && !noMovesLoader.active
     }
 
     Loader {
@@ -91,6 +105,7 @@ Page {
         id: winLoader
         anchors.fill: parent
         active: GameNotifier.status === 2
+        onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: WinOverlay {
             // The win fixes the end time, so these no longer change; the streak counts this win
             // once the game controller has recorded it. (hasStartTime ties the elapsed time to
@@ -115,6 +130,7 @@ Page {
         id: noMovesLoader
         anchors.fill: parent
         active: GameNotifier.status === 3
+        onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: NoMovesOverlay {
             placedCards: GameNotifier.totalFoundationCards
             moves: GameNotifier.moveCount

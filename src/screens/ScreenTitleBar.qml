@@ -12,6 +12,11 @@ ToolBar {
     property string title
     default property alias actions: actionRow.data
 
+    // Whether Escape and Alt+Left go back (the page is the one in front).
+    property bool keysEnabled: visible
+    readonly property string backKeysText: KeySequences.textOf("escape") + ", "
+                                           + KeySequences.textOf("back")
+
     signal backClicked()
 
     Material.background: Theme.paleBackground
@@ -25,12 +30,17 @@ ToolBar {
         spacing: 4
 
         ToolButton {
+            id: backButton
             objectName: "backButton"
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
             onClicked: bar.backClicked()
-            ToolTip.text: "Back"
-            ToolTip.visible: hovered
+            Keys.onReturnPressed: backButton.clicked()
+            Keys.onEnterPressed: backButton.clicked()
+            Accessible.name: "Back"
+            Accessible.description: bar.backKeysText
+            ToolTip.text: "Back (" + bar.backKeysText + ")"
+            ToolTip.visible: hovered || visualFocus
             ToolTip.delay: 600
             contentItem: Item {
                 TintedIcon {
@@ -39,6 +49,11 @@ ToolBar {
                     color: Theme.onPale
                     size: 24
                 }
+            }
+            FocusRing {
+                ink: Theme.deepTeal
+                gap: -2
+                radius: width / 2
             }
         }
         Label {
@@ -53,5 +68,16 @@ ToolBar {
             id: actionRow
             spacing: 4
         }
+    }
+
+    Shortcut {
+        sequences: KeySequences.of("escape")
+        enabled: bar.keysEnabled
+        onActivated: bar.backClicked()
+    }
+    Shortcut {
+        sequences: KeySequences.of("back")
+        enabled: bar.keysEnabled
+        onActivated: bar.backClicked()
     }
 }

@@ -28,6 +28,11 @@ Page {
         radius: 12
         color: tap.pressed ? "#F3F7FA" : "#FFFFFF"
         border.color: "#DDE7EE"
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.title
+        Accessible.description: row.subtitle
+        Accessible.checkable: true
+        Accessible.checked: row.on
 
         TapHandler {
             id: tap
@@ -65,8 +70,22 @@ Page {
                 checkable: false
                 checked: row.on
                 Material.accent: Theme.teal
+                Accessible.name: row.title
+                Keys.onReturnPressed: toggle.clicked()
+                Keys.onEnterPressed: toggle.clicked()
                 onClicked: row.switched(!row.on)
             }
+        }
+
+        // The focus of the switch marks its whole card.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            visible: toggle.visualFocus
+            radius: row.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.deepTeal
         }
     }
 
@@ -116,6 +135,7 @@ Page {
             }
             Item { width: 1; height: 24 }
             Button {
+                id: resetDefaultsButton
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Reset to Defaults"
@@ -123,7 +143,14 @@ Page {
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: Theme.deepTeal
+                Keys.onReturnPressed: resetDefaultsButton.clicked()
+                Keys.onEnterPressed: resetDefaultsButton.clicked()
                 onClicked: resetDialog.open()
+
+                FocusRing {
+                    ink: Theme.deepTeal
+                    gap: -4
+                }
             }
         }
     }

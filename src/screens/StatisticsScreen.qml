@@ -76,8 +76,11 @@ Page {
             width: 48
             height: 48
             onClicked: resetDialog.open()
+            Keys.onReturnPressed: resetButton.clicked()
+            Keys.onEnterPressed: resetButton.clicked()
+            Accessible.name: "Reset Statistics"
             ToolTip.text: "Reset Statistics"
-            ToolTip.visible: hovered
+            ToolTip.visible: hovered || visualFocus
             ToolTip.delay: 600
             contentItem: Item {
                 TintedIcon {
@@ -86,6 +89,11 @@ Page {
                     color: Theme.deepTeal
                     size: 24
                 }
+            }
+            FocusRing {
+                ink: Theme.deepTeal
+                gap: -2
+                radius: width / 2
             }
         }
     }

@@ -20,6 +20,8 @@ Item {
 
     width: cardWidth
     height: cardWidth / 0.625
+    Accessible.role: Accessible.ListItem
+    Accessible.name: Format.cardName(suit, rank)
 
     CardFace {
         x: -shadowPadding

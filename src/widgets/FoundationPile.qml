@@ -31,6 +31,8 @@ Item {
 
     width: cardWidth
     height: cardWidth / 0.625
+    Accessible.role: Accessible.List
+    Accessible.name: Format.foundationName(suit, count)
 
     EmptyCardSlot {
         width: foundation.cardWidth

@@ -18,6 +18,9 @@ Item {
     // The controllers the board shows and drives (replaceable in tests).
     property var game: GameNotifier
     property var selection: SelectionNotifier
+    // Whether the keys and shortcuts of the table work: the game screen turns them off while an
+    // end-of-game overlay is up or another page covers the game.
+    property bool keysEnabled: true
 
     // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85.
     readonly property int cardWidth: _calculateCardWidth(width)
@@ -34,6 +37,7 @@ Item {
     readonly property alias messages: messages
     readonly property alias menuSheet: menuSheet
     readonly property alias newGameDialog: newGameDialog
+    readonly property alias keyboard: keyboard
 
     // What the board shows of the game (nothing while no game is set).
     readonly property int _status: game ? game.status : 0
@@ -162,6 +166,13 @@ Item {
         Qt.callLater(() => board.game.moveCard(sourceType, sourceIndex, 0, targetColumn))
     }
 
+    // The board takes part in Tab and Shift+Tab with its header buttons; with the focus on it
+    // (or on a header button that does not want the key) the keys of keyboard play apply.
+    activeFocusOnTab: true
+    Keys.onPressed: event => keyboard.handleKey(event)
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Game table"
+
     Component.onCompleted: tick()
 
     Connections {
@@ -179,6 +190,10 @@ Item {
 
         property string iconName
         property string tip
+        // The commands (KeySequences) whose keys do the same; their keys show in the tooltip.
+        property var commands: []
+        readonly property string keysText: commands.map(c => KeySequences.textOf(c))
+                                                   .filter(t => t.length > 0).join(", ")
 
         implicitWidth: 30
         implicitHeight: 30
@@ -191,11 +206,21 @@ Item {
         icon.color: Theme.deepTeal
         // Disabled, the icon keeps its colour and fades; the button then ignores presses.
         opacity: enabled ? 1 : 0.3
-        focusPolicy: Qt.NoFocus
-        ToolTip.visible: hovered && tip.length > 0
+        // Reached by Tab, never by a click, so a click leaves the keyboard's place alone.
+        focusPolicy: Qt.TabFocus
+        ToolTip.visible: (hovered || visualFocus) && tip.length > 0
         ToolTip.delay: 600
-        ToolTip.text: tip
+        ToolTip.text: keysText.length > 0 ? tip + " (" + keysText + ")" : tip
         Accessible.name: tip
+        Accessible.description: keysText
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        FocusRing {
+            ink: Theme.deepTeal
+            gap: 1
+            radius: 6
+        }
     }
 
     Item {
@@ -219,18 +244,21 @@ Item {
                     objectName: "backButton"
                     iconName: "filled/arrow_back"
                     tip: "Back to Menu"
+                    commands: ["escape", "back"]
                     onClicked: board._backToMenu()
                 }
                 HeaderButton {
                     objectName: "newGameButton"
                     iconName: "filled/refresh"
                     tip: "New Game"
+                    commands: ["newGame"]
                     onClicked: board._showNewGameConfirmation()
                 }
                 HeaderButton {
                     objectName: "undoButton"
                     iconName: "filled/undo"
                     tip: "Undo"
+                    commands: ["undo"]
                     enabled: board.game ? board.game.canUndo : false
                     onClicked: board._undo()
                 }
@@ -238,6 +266,7 @@ Item {
                     objectName: "redoButton"
                     iconName: "filled/redo"
                     tip: "Redo"
+                    commands: ["redo"]
                     enabled: board.game ? board.game.canRedo : false
                     onClicked: board._redo()
                 }
@@ -251,6 +280,8 @@ Item {
                 x: leftButtons.width + (rightButtons.x - leftButtons.width - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 text: board._formatTime(board._elapsed)
+                Accessible.role: Accessible.Clock
+                Accessible.name: "Time " + text
                 font.family: Theme.bodyFont
                 font.pixelSize: 16
                 font.bold: true
@@ -267,12 +298,14 @@ Item {
                     objectName: "hintButton"
                     iconName: "outlined/lightbulb"
                     tip: "Hint"
+                    commands: ["hint"]
                     onClicked: board._showHint()
                 }
                 HeaderButton {
                     objectName: "menuButton"
                     iconName: "filled/menu"
                     tip: "Menu"
+                    commands: ["gameMenu"]
                     onClicked: board._showMenu()
                 }
             }
@@ -365,6 +398,10 @@ Item {
             id: footer
 
             objectName: "footer"
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: "Moves: " + (board.game ? board.game.moveCount : 0) + ", "
+                             + (board.game ? board.game.totalFoundationCards : 0)
+                             + " of 52 cards on the foundations"
             // 4 below the tableau, at the foot of the board; pushed down (out of a very short
             // window) rather than over the cards.
             y: tableau.y + Math.max(tableau.height, 2 * tableau.rowHeight + 4)
@@ -407,7 +444,27 @@ Item {
         Material.background: Theme.mint
         Material.foreground: Theme.deepTeal
         Material.elevation: 6
+        focusPolicy: Qt.TabFocus
+        ToolTip.visible: (hovered || visualFocus)
+        ToolTip.delay: 600
+        ToolTip.text: text + " (" + KeySequences.textOf("finish") + ")"
+        Accessible.description: KeySequences.textOf("finish")
+        Keys.onReturnPressed: finishButton.clicked()
+        Keys.onEnterPressed: finishButton.clicked()
         onClicked: board._startAutoComplete()
+
+        FocusRing {
+            ink: Theme.deepTeal
+        }
+    }
+
+    // Keyboard play: the shortcuts and the cursor ring, drawn over the piles.
+    BoardKeyboard {
+        id: keyboard
+        objectName: "boardKeyboard"
+        board: board
+        active: board.keysEnabled
+        z: 50
     }
 
     // The copies of dragged cards live here, above everything else on the board.

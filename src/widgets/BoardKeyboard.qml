@@ -1,0 +1,289 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quillmar
+
+// Playing from the keyboard: the table's shortcuts, and a cursor that sits on one pile.
+//
+// The arrow keys move the cursor over the foundations and the two rows of columns as they are
+// drawn; Home and End jump to the first and the last column. Space or Return on a pile does
+// what a tap on its top card does, D what a double tap does. The number keys tap a column
+// straight away: 1 to 9, 0 for the tenth, and J, Q, K (eleven, twelve, thirteen, as the court
+// cards count) for the last three, so "2 then 3" moves column 2's top card onto column 3.
+// Escape clears the selection, or, with nothing selected, leaves the table.
+//
+// Every key acts through the board's own tap and double-tap handlers, so a key does exactly
+// what the gesture does and no rule lives here. The cursor shows from the first key press and
+// hides as soon as the mouse is used; it never changes what the mouse does. While `active` is
+// false (an end-of-game overlay is up, or the page is not the one in front) nothing here
+// reacts; dialogs and sheets block the shortcuts by themselves.
+Item {
+    id: keyboard
+
+    // The GameBoard whose handlers the keys call (it creates this item).
+    required property var board
+    property bool active: true
+
+    // The pile under the cursor: type 0 a column, 1 a foundation; its index.
+    property int cursorType: 0
+    property int cursorIndex: 0
+    // Shown from the first key press until the mouse is used.
+    property bool cursorShown: false
+    readonly property bool cursorVisible: cursorShown && active
+    readonly property alias cursorRing: ring
+
+    // Column keys: 1 to 9 and 0 for columns 1 to 10, then J, Q, K for 11 to 13.
+    readonly property var columnKeys: KeySequences.columnKeys()
+    readonly property int foundationKey: KeySequences.foundationKey()
+
+    // Puts the cursor on a pile and shows it.
+    function moveCursor(type: int, index: int): void {
+        keyboard.cursorType = type
+        keyboard.cursorIndex = index
+        keyboard.cursorShown = true
+    }
+
+    // A key that reached the board (from the board itself or from a header button that did not
+    // want it). Accepts the keys of keyboard play and lets every other key go on.
+    function handleKey(event: var): void {
+        if (!keyboard.active)
+            return
+        const modifiers = event.modifiers & ~Qt.KeypadModifier
+        if (modifiers !== Qt.NoModifier && modifiers !== Qt.ShiftModifier)
+            return
+        const column = keyboard.columnKeys.indexOf(event.key)
+        if (column >= 0 && modifiers === Qt.NoModifier) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                keyboard._tapColumnKey(column)
+            return
+        }
+        switch (event.key) {
+        case Qt.Key_Left:
+        case Qt.Key_Right:
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+        case Qt.Key_Home:
+        case Qt.Key_End:
+            event.accepted = true
+            keyboard._step(event.key)
+            return
+        case Qt.Key_Space:
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                keyboard._act(false)
+            return
+        case keyboard.foundationKey:
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                keyboard._act(true)
+            return
+        }
+    }
+
+    // The pile item under the cursor's type and index.
+    function _pileItem(type: int, index: int): Item {
+        return type === 0 ? keyboard.board.columnAt(index)
+                          : keyboard.board.foundationRow.pileAt(index)
+    }
+
+    function _columnCount(index: int): int {
+        const column = keyboard.board.columnAt(index)
+        return column ? column.count : 0
+    }
+
+    function _centreX(item: Item): real {
+        return item ? item.mapToItem(keyboard, item.width / 2, 0).x : 0
+    }
+
+    // Of the piles `indices` of kind `type`, the one drawn nearest to `x` (the first on a tie).
+    function _nearest(type: int, indices: var, x: real): int {
+        let best = indices[0]
+        let bestDistance = Infinity
+        for (const i of indices) {
+            const distance = Math.abs(keyboard._centreX(keyboard._pileItem(type, i)) - x)
+            if (distance < bestDistance - 0.5) {
+                best = i
+                bestDistance = distance
+            }
+        }
+        return best
+    }
+
+    // One cursor step. The first key press only shows the cursor where it was.
+    function _step(key: int): void {
+        keyboard.board.forceActiveFocus(Qt.OtherFocusReason)
+        if (!keyboard.cursorShown) {
+            keyboard.cursorShown = true
+            return
+        }
+        const type = keyboard.cursorType
+        const index = keyboard.cursorIndex
+        const x = keyboard._centreX(keyboard._pileItem(type, index))
+        switch (key) {
+        case Qt.Key_Home:
+            keyboard.moveCursor(0, 0)
+            break
+        case Qt.Key_End:
+            keyboard.moveCursor(0, 12)
+            break
+        case Qt.Key_Left:
+            keyboard.moveCursor(type, Math.max(0, index - 1))
+            break
+        case Qt.Key_Right:
+            keyboard.moveCursor(type, Math.min(type === 0 ? 12 : 3, index + 1))
+            break
+        case Qt.Key_Up:
+            // Second row to the column above it (the rows are drawn centred, so column 7 sits
+            // under columns 1 and 2); first row to the foundation drawn nearest above it.
+            if (type === 0 && index >= 7)
+                keyboard.moveCursor(0, index - 7)
+            else if (type === 0)
+                keyboard.moveCursor(1, keyboard._nearest(1, [0, 1, 2, 3], x))
+            break
+        case Qt.Key_Down:
+            if (type === 1)
+                keyboard.moveCursor(0, keyboard._nearest(0, [0, 1, 2, 3, 4, 5, 6], x))
+            else if (index < 7)
+                keyboard.moveCursor(0, 7 + Math.min(index, 5))
+            break
+        }
+    }
+
+    // Space or Return (a tap), or D (a double tap), on the pile under the cursor.
+    function _act(doubleTap: bool): void {
+        keyboard.board.forceActiveFocus(Qt.OtherFocusReason)
+        if (!keyboard.cursorShown) {
+            keyboard.cursorShown = true
+            return
+        }
+        if (doubleTap) {
+            // A foundation's card has no double tap, nor has an empty column.
+            if (keyboard.cursorType === 0 && keyboard._columnCount(keyboard.cursorIndex) > 0)
+                keyboard.board._onTableauDoubleTap(keyboard.cursorIndex)
+            return
+        }
+        keyboard._tap(keyboard.cursorType, keyboard.cursorIndex)
+    }
+
+    function _tapColumnKey(column: int): void {
+        keyboard.board.forceActiveFocus(Qt.OtherFocusReason)
+        keyboard.moveCursor(0, column)
+        keyboard._tap(0, column)
+    }
+
+    // What a tap on the pile's top card, or on its empty slot, does.
+    function _tap(type: int, index: int): void {
+        if (type === 1)
+            keyboard.board._onFoundationTap(index)
+        else if (keyboard._columnCount(index) > 0)
+            keyboard.board._onTableauTap(index)
+        else
+            keyboard.board._onEmptyTableauTap(index)
+    }
+
+    function _escape(): void {
+        if (keyboard.board.selection.hasSelection)
+            keyboard.board.selection.clearSelection()
+        else
+            keyboard.board._backToMenu()
+    }
+
+    anchors.fill: parent
+
+    Shortcut {
+        sequences: KeySequences.of("undo")
+        enabled: keyboard.active && keyboard.board.game.canUndo
+        onActivated: keyboard.board._undo()
+    }
+    Shortcut {
+        sequences: KeySequences.of("redo")
+        enabled: keyboard.active && keyboard.board.game.canRedo
+        onActivated: keyboard.board._redo()
+    }
+    Shortcut {
+        sequences: KeySequences.of("newGame")
+        enabled: keyboard.active
+        onActivated: keyboard.board._showNewGameConfirmation()
+    }
+    Shortcut {
+        sequences: KeySequences.of("hint")
+        enabled: keyboard.active
+        onActivated: keyboard.board._showHint()
+    }
+    Shortcut {
+        sequences: KeySequences.of("finish")
+        enabled: keyboard.active && keyboard.board.finishButton.visible
+        onActivated: keyboard.board._startAutoComplete()
+    }
+    Shortcut {
+        sequences: KeySequences.of("gameMenu")
+        enabled: keyboard.active
+        onActivated: keyboard.board._showMenu()
+    }
+    Shortcut {
+        sequences: KeySequences.of("help")
+        enabled: keyboard.active
+        onActivated: Router.push("/tutorial")
+    }
+    Shortcut {
+        sequences: KeySequences.of("escape")
+        enabled: keyboard.active
+        onActivated: keyboard._escape()
+    }
+    Shortcut {
+        sequences: KeySequences.of("back")
+        enabled: keyboard.active
+        onActivated: keyboard.board._backToMenu()
+    }
+
+    // Any press of the mouse (or a touch) on the table puts the cursor away. The handler only
+    // watches: the press goes on to the cards as before.
+    PointHandler {
+        acceptedButtons: Qt.AllButtons
+        onActiveChanged: if (active) keyboard.cursorShown = false
+    }
+
+    // The cursor: a thick bright cyan ring with a deep teal rim, a few pixels outside the whole
+    // pile, so that it stays clear of the mark of a selected card.
+    Rectangle {
+        id: ring
+
+        // The pile under the cursor; its place is read again whenever the pile or the layout
+        // around it moves.
+        readonly property Item target: keyboard._pileItem(keyboard.cursorType, keyboard.cursorIndex)
+        readonly property rect area: {
+            const t = ring.target
+            if (!t)
+                return Qt.rect(0, 0, 0, 0)
+            // The layout the pile sits in: its own place, its row's and the table's.
+            void [keyboard.width, keyboard.height, keyboard.board.cardWidth, t.x, t.y, t.width,
+                  t.height, t.parent ? t.parent.x : 0, t.parent ? t.parent.y : 0,
+                  t.parent && t.parent.parent ? t.parent.parent.y : 0]
+            return t.mapToItem(keyboard, 0, 0, t.width, t.height)
+        }
+
+        objectName: "keyboardCursor"
+        visible: keyboard.cursorVisible && target !== null
+        x: area.x - 6
+        y: area.y - 6
+        width: area.width + 12
+        height: area.height + 12
+        z: 50
+        radius: 12
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.deepTeal
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: parent.radius - 1
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.brightCyan
+        }
+    }
+}
