@@ -42,6 +42,7 @@ FocusScope {
         Accessible.name: text
 
         FocusRing {
+            control: button
             ink: Theme.brightCyan
         }
 
@@ -71,6 +72,9 @@ FocusScope {
     anchors.fill: parent
     Keys.onReturnPressed: overlay._pressDefault()
     Keys.onEnterPressed: overlay._pressDefault()
+    // With neither button focused yet, Tab starts at the left one and Shift+Tab at the right.
+    Keys.onTabPressed: (leftButton.enabled ? leftButton : rightButton).forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: rightButton.forceActiveFocus(Qt.BacktabFocusReason)
     Component.onCompleted: overlay.forceActiveFocus(Qt.OtherFocusReason)
 
     Rectangle {

@@ -71,6 +71,22 @@ Page {
         }
     }
 
+    // When the game menu or the new-game question closes on this page, the table takes the
+    // keyboard back (unless the closing opened another page).
+    Connections {
+        target: board.menuSheet
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+    Connections {
+        target: board.newGameDialog
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+
+    function _refocusAfterPopup(): void {
+        if (screen.StackView.view === null || screen.StackView.status === StackView.Active)
+            screen._focusTable()
+    }
+
     Timer {
         id: clockTimer
         interval: 1000

@@ -52,6 +52,7 @@ Page {
         Keys.onEnterPressed: button.clicked()
 
         FocusRing {
+            control: button
             ink: Theme.brightCyan
             radius: 12 + gap
         }

@@ -51,6 +51,7 @@ ToolBar {
                 }
             }
             FocusRing {
+                control: backButton
                 ink: Theme.deepTeal
                 gap: -2
                 radius: width / 2

@@ -148,6 +148,7 @@ Page {
                 onClicked: resetDialog.open()
 
                 FocusRing {
+                    control: resetDefaultsButton
                     ink: Theme.deepTeal
                     gap: -4
                 }

@@ -91,6 +91,7 @@ Page {
                 }
             }
             FocusRing {
+                control: resetButton
                 ink: Theme.deepTeal
                 gap: -2
                 radius: width / 2

@@ -105,7 +105,7 @@ QString KeySequences::textOf(const QString &command)
     return texts.join(QStringLiteral(", "));
 }
 
-QList<int> KeySequences::columnKeys()
+QVariantList KeySequences::columnKeys()
 {
     return {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,
         Qt::Key_9, Qt::Key_0, Qt::Key_J, Qt::Key_Q, Qt::Key_K};

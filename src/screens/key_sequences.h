@@ -48,7 +48,7 @@ public:
 
     // The keys that tap columns 1 to 13 (Qt::Key values): 1 to 9, 0, then J, Q and K, which
     // count eleven, twelve and thirteen as the court cards do.
-    Q_INVOKABLE static QList<int> columnKeys();
+    Q_INVOKABLE static QVariantList columnKeys();
     // The key that sends the cursor's card to its foundation, as a double tap does.
     Q_INVOKABLE static int foundationKey() { return Qt::Key_D; }
 };

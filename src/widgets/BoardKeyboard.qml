@@ -89,6 +89,10 @@ Item {
                           : keyboard.board.foundationRow.pileAt(index)
     }
 
+    // Takes the values a binding must follow and does nothing with them.
+    function _dependOn(...values): void {
+    }
+
     function _columnCount(index: int): int {
         const column = keyboard.board.columnAt(index)
         return column ? column.count : 0
@@ -251,17 +255,22 @@ Item {
     Rectangle {
         id: ring
 
-        // The pile under the cursor; its place is read again whenever the pile or the layout
-        // around it moves.
-        readonly property Item target: keyboard._pileItem(keyboard.cursorType, keyboard.cursorIndex)
+        // The pile under the cursor (looked up again when the cursor shows, by which time the
+        // table has its piles); its place is read again whenever the pile or the layout around
+        // it moves.
+        readonly property Item target: keyboard.cursorShown
+                                       ? keyboard._pileItem(keyboard.cursorType, keyboard.cursorIndex)
+                                       : null
         readonly property rect area: {
             const t = ring.target
             if (!t)
                 return Qt.rect(0, 0, 0, 0)
-            // The layout the pile sits in: its own place, its row's and the table's.
-            void [keyboard.width, keyboard.height, keyboard.board.cardWidth, t.x, t.y, t.width,
-                  t.height, t.parent ? t.parent.x : 0, t.parent ? t.parent.y : 0,
-                  t.parent && t.parent.parent ? t.parent.parent.y : 0]
+            // Read again when the layout the pile sits in moves: its own place, its row's and the
+            // table's (the reads are the arguments, so that no compiler can drop them).
+            const row = t.parent
+            const table = row ? row.parent : null
+            keyboard._dependOn(keyboard.width, keyboard.height, t.x, t.y, t.width, t.height,
+                               row ? row.x : 0, row ? row.y : 0, table ? table.y : 0)
             return t.mapToItem(keyboard, 0, 0, t.width, t.height)
         }
 

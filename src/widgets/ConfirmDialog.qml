@@ -68,7 +68,7 @@ Dialog {
                 KeyNavigation.backtab: confirmButton
                 Keys.onReturnPressed: cancelButton.clicked()
                 Keys.onEnterPressed: cancelButton.clicked()
-                FocusRing { }
+                FocusRing { control: cancelButton }
                 onClicked: dialog.close()
             }
             Button {
@@ -82,7 +82,7 @@ Dialog {
                 KeyNavigation.backtab: cancelButton
                 Keys.onReturnPressed: confirmButton.clicked()
                 Keys.onEnterPressed: confirmButton.clicked()
-                FocusRing { }
+                FocusRing { control: confirmButton }
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quillmar
 
 // The mark of the control that has the keyboard's focus: a ring a little outside the control,
@@ -8,12 +8,13 @@ import Quillmar
 Rectangle {
     id: ring
 
-    // The control to mark; the ring's parent by default.
-    property Control control: parent as Control
+    // The control to mark (the ring's parent).
+    required property T.Control control
     // Bright cyan reads on the dark screens; the pale screens take deep teal.
     property color ink: Theme.brightCyan
     property real gap: 3
 
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -gap
     visible: control !== null && control.visualFocus

@@ -217,6 +217,7 @@ Item {
         Keys.onEnterPressed: button.clicked()
 
         FocusRing {
+            control: button
             ink: Theme.deepTeal
             gap: 1
             radius: 6
@@ -454,6 +455,7 @@ Item {
         onClicked: board._startAutoComplete()
 
         FocusRing {
+            control: finishButton
             ink: Theme.deepTeal
         }
     }

@@ -106,7 +106,9 @@ private Q_SLOTS:
             }
         }
 
-        QList<int> playKeys = KeySequences::columnKeys();
+        QList<int> playKeys;
+        for (const QVariant &key : KeySequences::columnKeys())
+            playKeys.append(key.toInt());
         QCOMPARE(playKeys.size(), 13);
         QCOMPARE(QSet<int>(playKeys.begin(), playKeys.end()).size(), 13);
         playKeys << KeySequences::foundationKey() << Qt::Key_Left << Qt::Key_Right << Qt::Key_Up
