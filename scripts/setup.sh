@@ -22,7 +22,7 @@ PACKAGES=(
     qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
     # tests, screenshots and benchmarks
-    xvfb xauth imagemagick xdotool hyperfine
+    xvfb xauth imagemagick xdotool hyperfine clang-format
 )
 
 missing=()

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quillmar
 
-// QuillmarSolitaireApp: the window, the light Material theme and the one page stack on which
+// The game's window: the light Material theme and the one page stack on which
 // the main menu is the first page and the named screens are pushed (see Router).
 ApplicationWindow {
     id: window

@@ -4,7 +4,10 @@
 //   quillmar_bench_board [moves] [width height]      (defaults: 100 moves, 1280 x 800)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Moves follow the first hint of each
-// position; a position without one is dealt afresh (that deal is not measured). Every figure
+// position; a position without one is dealt afresh (that deal is not measured). The tap-tap
+// figure clicks a column's top card with the mouse, waits until it is selected, then clicks
+// the top card of the column the hint names, and times that second click to the first frame
+// that shows the card moved. Every figure
 // is printed as median / 90th percentile / maximum in milliseconds; "cpu" is the processor
 // time of the whole process over the same span.
 #include <QElapsedTimer>
@@ -16,6 +19,7 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -23,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "providers/game_provider.h"
@@ -57,6 +62,29 @@ bool waitForFrame(QQuickWindow *window)
     return swapped;
 }
 
+// A click of the left mouse button at `scenePos`, through the window system's event path.
+void click(QQuickWindow *window, QPointF scenePos)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePos.toPoint());
+}
+
+// The middle of the top card of column `column` in scene coordinates; nothing for an empty one.
+std::optional<QPointF> topCardCentre(QQuickItem *board, int column)
+{
+    QQuickItem *columnItem = nullptr;
+    QMetaObject::invokeMethod(
+        board, "columnAt", Q_RETURN_ARG(QQuickItem *, columnItem), Q_ARG(int, column));
+    const int count = columnItem ? columnItem->property("count").toInt() : 0;
+    if (count == 0)
+        return std::nullopt;
+    QQuickItem *card = nullptr;
+    QMetaObject::invokeMethod(
+        columnItem, "cardAt", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, count - 1));
+    if (!card)
+        return std::nullopt;
+    return card->mapToScene(QPointF(card->width() / 2, card->height() * 0.6));
+}
+
 struct Series
 {
     const char *name;
@@ -70,7 +98,7 @@ struct Series
         std::sort(v.begin(), v.end());
         const auto pick = [&](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
         std::printf("  %-26s median %7.2f   p90 %7.2f   max %7.2f   (n=%zu)\n", name, pick(0.5),
-                    pick(0.9), v.back(), v.size());
+            pick(0.9), v.back(), v.size());
     }
 };
 
@@ -111,18 +139,20 @@ int main(int argc, char *argv[])
     game->newGame();
 
     std::printf("Table benchmark, %d x %d, platform %s\n", width, height,
-                qPrintable(QGuiApplication::platformName()));
+        qPrintable(QGuiApplication::platformName()));
 
     // Building the table: from creating the board to its first frame. The first build also
     // decodes the court pictures and lays out the glyphs; later ones find them cached.
-    Series build{"build table (wall)", {}};
-    Series buildCpu{"build table (cpu)", {}};
+    Series build {"build table (wall)", {}};
+    Series buildCpu {"build table (cpu)", {}};
     std::unique_ptr<QQuickView> view;
     QQuickItem *board = nullptr;
     for (int round = 0; round < 6; ++round) {
         view.reset();
         view = std::make_unique<QQuickView>();
         setupApplication(view->engine());
+        // The board fills the window (the view would otherwise shrink to the root's size).
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->resize(width, height);
         QElapsedTimer clock;
         clock.start();
@@ -155,11 +185,11 @@ int main(int argc, char *argv[])
         waitForFrame(view.get());
     }
 
-    Series apply{"move applied (wall)", {}};
-    Series frame{"move to next frame (wall)", {}};
-    Series frameCpu{"move to next frame (cpu)", {}};
-    Series undoFrame{"undo to next frame (wall)", {}};
-    Series tick{"clock tick to frame (wall)", {}};
+    Series apply {"move applied (wall)", {}};
+    Series frame {"move to next frame (wall)", {}};
+    Series frameCpu {"move to next frame (cpu)", {}};
+    Series undoFrame {"undo to next frame (wall)", {}};
+    Series tick {"clock tick to frame (wall)", {}};
     int made = 0;
     int deals = 0;
     while (made < moves) {
@@ -209,6 +239,52 @@ int main(int argc, char *argv[])
     frameCpu.print();
     undoFrame.print();
     tick.print();
+
+    // Tap-tap moves through the mouse: the second click to the frame that shows the move.
+    SelectionNotifier *selection = providers.selection();
+    Series tapTap {"tap-tap 2nd click to frame", {}};
+    for (int attempt = 0; attempt < 200 && tapTap.values.size() < 10; ++attempt) {
+        std::optional<MoveSuggestion> columnMove;
+        for (const MoveSuggestion &hint : game->getHints()) {
+            if (hint.from.type == LocationType::tableau && hint.to.type == LocationType::tableau) {
+                columnMove = hint;
+                break;
+            }
+        }
+        if (!columnMove) {
+            game->newGame();
+            waitForFrame(view.get());
+            continue;
+        }
+        const auto from = topCardCentre(board, columnMove->from.index);
+        const auto to = topCardCentre(board, columnMove->to.index);
+        if (!from || !to)
+            return 1;
+        selection->clearSelection();
+        click(view.get(), *from);
+        QElapsedTimer wait;
+        wait.start();
+        while (!selection->hasSelection() && wait.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!selection->hasSelection()) {
+            std::fprintf(stderr, "the first click selected nothing\n");
+            return 1;
+        }
+        waitForFrame(view.get());
+        const int before = game->moveCount();
+        QElapsedTimer clock;
+        clock.start();
+        click(view.get(), *to);
+        while (game->moveCount() == before && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (game->moveCount() == before) {
+            std::fprintf(stderr, "the second click moved nothing\n");
+            return 1;
+        }
+        waitForFrame(view.get());
+        tapTap.values.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    tapTap.print();
 
     view.reset();
     Providers::setInstance(nullptr);

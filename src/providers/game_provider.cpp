@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include "engine/game_engine.h"
 #include "providers/pile_model.h"
 #include "providers/statistics_provider.h"
@@ -40,17 +42,28 @@ GameNotifier::~GameNotifier() = default;
 
 void GameNotifier::setState(std::shared_ptr<const GameState> state)
 {
+    replaceGame(std::move(state));
+}
+
+void GameNotifier::replaceGame(std::shared_ptr<const GameState> state)
+{
     if (!state || state == m_state)
         return;
-    m_state = std::move(state);
-    m_canAutoComplete = GameEngine::canAutoComplete(*m_state);
-    updatePiles();
-    Q_EMIT stateChanged();
+    ++m_deal;
+    install(std::move(state));
 }
 
 void GameNotifier::publish(GameState state)
 {
-    setState(std::make_shared<const GameState>(std::move(state)));
+    install(std::make_shared<const GameState>(std::move(state)));
+}
+
+void GameNotifier::install(std::shared_ptr<const GameState> state)
+{
+    m_state = std::move(state);
+    m_canAutoComplete = GameEngine::canAutoComplete(*m_state);
+    updatePiles();
+    Q_EMIT stateChanged();
 }
 
 template<typename Task>
@@ -61,7 +74,8 @@ void GameNotifier::defer(Task task)
 
 void GameNotifier::newGame()
 {
-    publish(GameEngine::initializeGame());
+    replaceGame(std::make_shared<const GameState>(GameEngine::initializeGame()));
+    m_statistics.recordGameStarted();
     m_storage.clearGameState();
 }
 
@@ -134,22 +148,22 @@ bool GameNotifier::autoMoveToFoundation(const CardLocation &location)
 
 void GameNotifier::autoComplete()
 {
-    autoCompleteStep();
+    autoCompleteStep(m_deal);
 }
 
-void GameNotifier::autoCompleteStep()
+void GameNotifier::autoCompleteStep(quint64 deal)
 {
-    // The current game is read afresh at every step: a move, undo or new game made during a
-    // pause counts.
+    // The current game is read afresh at every step: a move, undo or redo made during a pause
+    // counts. Another deal ends the chain: its cards are not the ones the player asked to finish.
     std::optional<MoveSuggestion> move;
-    if (m_state->status == GameStatus::inProgress)
+    if (deal == m_deal && m_state->status == GameStatus::inProgress)
         move = GameEngine::getNextAutoCompleteMove(*m_state);
     if (!move) {
         Q_EMIT autoCompleteFinished();
         return;
     }
     moveCard(move->from, move->to);
-    QTimer::singleShot(autoCompleteStepMs, this, &GameNotifier::autoCompleteStep);
+    QTimer::singleShot(autoCompleteStepMs, this, [this, deal] { autoCompleteStep(deal); });
 }
 
 std::vector<MoveSuggestion> GameNotifier::getHints() const
@@ -182,6 +196,18 @@ bool GameNotifier::autoMoveToFoundation(int type, int index)
 {
     const auto from = location(type, index);
     return from && autoMoveToFoundation(*from);
+}
+
+void GameNotifier::moveCardLater(int fromType, int fromIndex, int toType, int toIndex)
+{
+    defer([this, fromType, fromIndex, toType, toIndex] {
+        moveCard(fromType, fromIndex, toType, toIndex);
+    });
+}
+
+void GameNotifier::autoMoveToFoundationLater(int type, int index)
+{
+    defer([this, type, index] { autoMoveToFoundation(type, index); });
 }
 
 QVariantMap GameNotifier::firstHint() const
@@ -221,7 +247,7 @@ int GameNotifier::elapsedSeconds() const
 
 void GameNotifier::resetToInitial()
 {
-    publish(GameState::initial());
+    replaceGame(std::make_shared<const GameState>(GameState::initial()));
 }
 
 bool GameNotifier::restoreSavedGame()
@@ -230,7 +256,7 @@ bool GameNotifier::restoreSavedGame()
         return resumable();
     std::optional<GameState> saved = m_storage.loadGameState();
     if (saved && saved->status == GameStatus::inProgress && saved->moveCount > 0)
-        publish(std::move(*saved));
+        replaceGame(std::make_shared<const GameState>(std::move(*saved)));
     return resumable();
 }
 
@@ -283,7 +309,10 @@ SelectionNotifier::SelectionNotifier(GameNotifier &game, QObject *parent)
     : QObject(parent)
     , m_game(game)
     , m_state(SelectionState::empty())
-{ }
+{
+    // A selection belongs to the position it was made in.
+    connect(&m_game, &GameNotifier::stateChanged, this, &SelectionNotifier::clearSelection);
+}
 
 void SelectionNotifier::setState(std::shared_ptr<const SelectionState> state)
 {
@@ -332,6 +361,51 @@ bool SelectionNotifier::moveSelectedCard(int type, int index)
 {
     const auto to = GameNotifier::location(type, index);
     return to && moveSelectedCard(*to);
+}
+
+TapOutcome::Value SelectionNotifier::tapPile(const CardLocation &location)
+{
+    if (!m_state->selectedLocation) {
+        selectCard(location);
+        return hasSelection() ? TapOutcome::Selected : TapOutcome::Nothing;
+    }
+    const CardLocation &selected = *m_state->selectedLocation;
+    if (selected.type == location.type && selected.index == location.index) {
+        clearSelection();
+        return TapOutcome::Cleared;
+    }
+    if (moveSelectedCard(location))
+        return TapOutcome::Moved;
+    selectCard(location);
+    return TapOutcome::Refused;
+}
+
+TapOutcome::Value SelectionNotifier::tapColumn(int column)
+{
+    return tapPile(CardLocation::tableau(column));
+}
+
+TapOutcome::Value SelectionNotifier::tapFoundation(int foundation)
+{
+    return tapPile(CardLocation::foundation(foundation));
+}
+
+TapOutcome::Value SelectionNotifier::tapEmptyColumn(int column)
+{
+    if (!m_state->selectedLocation)
+        return TapOutcome::Nothing;
+    return moveSelectedCard(CardLocation::tableau(column)) ? TapOutcome::Moved
+                                                           : TapOutcome::Refused;
+}
+
+bool SelectionNotifier::selectedCardFits(int type, int index) const
+{
+    const auto to = GameNotifier::location(type, index);
+    if (!to || !m_state->selectedLocation)
+        return false;
+    const std::vector<CardLocation> moves
+        = GameEngine::getValidMoves(*m_game.state(), *m_state->selectedLocation);
+    return std::find(moves.begin(), moves.end(), *to) != moves.end();
 }
 
 int SelectionNotifier::selectedType() const

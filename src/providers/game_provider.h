@@ -10,6 +10,7 @@
 
 #include "models/game_state.h"
 #include "models/move.h"
+#include "providers/game_enums.h"
 
 namespace quillmar {
 
@@ -29,7 +30,7 @@ class StorageService;
 class GameNotifier : public QObject
 {
     Q_OBJECT
-    /// 0 not started, 1 in progress, 2 won, 3 lost
+    /// A GameStatus value (QML: GameStatus.NotStarted … GameStatus.Lost)
     Q_PROPERTY(int status READ status NOTIFY stateChanged)
     Q_PROPERTY(int moveCount READ moveCount NOTIFY stateChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY stateChanged)
@@ -56,7 +57,8 @@ public:
     /// Replaces the current game; the very record already held (or nullptr) changes nothing.
     void setState(std::shared_ptr<const GameState> state);
 
-    /// Deals a new game and removes the saved one.
+    /// Deals a new game, counts it as one game played and removes the saved game. Every new deal
+    /// goes through here: the game screen's first deal, the overlays' and the table's "New Game".
     Q_INVOKABLE void newGame();
     /// Moves the top card at `from` to `to`. A refused move plays the invalid-move sound and
     /// returns false; nothing else changes.
@@ -66,14 +68,20 @@ public:
     /// Moves the top card at `location` to its foundation if it may go there.
     bool autoMoveToFoundation(const CardLocation &location);
     /// Plays the game out by foundation moves, one every 50 ms, re-reading the current game before
-    /// each move; emits autoCompleteFinished() when no move is left or the game is no longer in
-    /// progress.
+    /// each move; emits autoCompleteFinished() when no move is left, the game is no longer in
+    /// progress, or the game it started on was replaced by another deal. Moves, undo and redo
+    /// made during the pauses do not end it.
     Q_INVOKABLE void autoComplete();
     [[nodiscard]] std::vector<MoveSuggestion> getHints() const;
 
     // For QML: locations as two ints, type (0 tableau, 1 foundation) and index.
     Q_INVOKABLE bool moveCard(int fromType, int fromIndex, int toType, int toIndex);
     Q_INVOKABLE bool autoMoveToFoundation(int type, int index);
+    /// The same two operations as deferred tasks: they run once the current callback (a drop or
+    /// a double tap) has returned, before the next input event or frame. Each call is carried
+    /// out, also several in one turn of the event loop.
+    Q_INVOKABLE void moveCardLater(int fromType, int fromIndex, int toType, int toIndex);
+    Q_INVOKABLE void autoMoveToFoundationLater(int type, int index);
     /// The best hint as {fromType, fromIndex, toType, toIndex, cardText, targetText}; targetText
     /// is "foundation" or the short name of the column's top card. Empty when there is none.
     Q_INVOKABLE QVariantMap firstHint() const;
@@ -113,7 +121,11 @@ Q_SIGNALS:
 
 private:
     void publish(GameState state);
-    void autoCompleteStep();
+    /// Replaces the game with another deal (or none): a running autoComplete() chain ends.
+    void replaceGame(std::shared_ptr<const GameState> state);
+    /// Makes `state` the current game and tells every listener.
+    void install(std::shared_ptr<const GameState> state);
+    void autoCompleteStep(quint64 deal);
     void updatePiles();
     template<typename Task>
     void defer(Task task);
@@ -123,6 +135,9 @@ private:
     StatisticsNotifier &m_statistics;
     std::shared_ptr<const GameState> m_state;
     bool m_canAutoComplete = false;
+    /// Counts the deals put in place (new games, restores, outside assignments); moves, undo
+    /// and redo leave it alone.
+    quint64 m_deal = 0;
     QList<QObject *> m_tableau;
     QList<QObject *> m_foundations;
 };
@@ -142,6 +157,9 @@ struct SelectionState
 };
 
 /// Turns two taps into a move: the first selects a pile, the second names the destination.
+/// The table forwards each tap to one operation (tapColumn, tapEmptyColumn, tapFoundation),
+/// which decides what it means. Any newly published game clears the selection, so a selection
+/// never outlives the position it was made in.
 class SelectionNotifier : public QObject
 {
     Q_OBJECT
@@ -166,6 +184,20 @@ public:
     Q_INVOKABLE void selectCard(int type, int index);
     Q_INVOKABLE bool moveSelectedCard(int type, int index);
 
+    /// A tap on the top card of column `column`: with nothing selected it selects that card; on
+    /// the selected column it clears the selection; elsewhere it moves the selected card there,
+    /// and where that is refused (with the invalid-move sound) it selects the tapped card.
+    Q_INVOKABLE TapOutcome::Value tapColumn(int column);
+    /// A tap on the slot of an empty column: with a selection the move is tried (an empty column
+    /// never takes a card, so it is refused and heard) and the selection stays; without one
+    /// nothing happens.
+    Q_INVOKABLE TapOutcome::Value tapEmptyColumn(int column);
+    /// A tap on foundation `foundation`, its top card or its empty slot: as tapColumn; a refused
+    /// move selects the foundation's top card, or clears the selection when it is empty.
+    Q_INVOKABLE TapOutcome::Value tapFoundation(int foundation);
+    /// Whether the selected card may go to the pile now: the tap there would move it.
+    Q_INVOKABLE bool selectedCardFits(int type, int index) const;
+
     [[nodiscard]] bool hasSelection() const { return m_state->selectedLocation.has_value(); }
     [[nodiscard]] int selectedType() const;
     [[nodiscard]] int selectedIndex() const;
@@ -175,6 +207,7 @@ Q_SIGNALS:
 
 private:
     void setState(std::shared_ptr<const SelectionState> state);
+    TapOutcome::Value tapPile(const CardLocation &location);
 
     GameNotifier &m_game;
     std::shared_ptr<const SelectionState> m_state;

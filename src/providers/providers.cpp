@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/statistics_provider.h"
 #include "services/preference_store.h"
@@ -25,6 +26,7 @@ Providers::~Providers()
     if (s_instance == this)
         s_instance = nullptr;
     // Controllers first (they use the services), then the players.
+    m_preferences.reset();
     m_selection.reset();
     m_game.reset();
     m_settings.reset();
@@ -45,17 +47,17 @@ void Providers::setInstance(Providers *providers)
     s_instance = providers;
 }
 
-PreferenceStore &Providers::sharedPreferences()
+PreferenceStore &Providers::preferenceStore()
 {
     if (!m_store)
-        throw std::logic_error("SharedPreferences must be overridden");
+        throw std::logic_error("Providers needs the opened preference store");
     return *m_store;
 }
 
 StorageService &Providers::storageService()
 {
     if (!m_storage)
-        m_storage = std::make_unique<StorageService>(sharedPreferences());
+        m_storage = std::make_unique<StorageService>(preferenceStore());
     return *m_storage;
 }
 
@@ -85,6 +87,13 @@ SettingsNotifier *Providers::settings()
     if (!m_settings)
         m_settings = std::make_unique<SettingsNotifier>(storageService(), audioService());
     return m_settings.get();
+}
+
+PreferencesNotifier *Providers::preferences()
+{
+    if (!m_preferences)
+        m_preferences = std::make_unique<PreferencesNotifier>(preferenceStore());
+    return m_preferences.get();
 }
 
 StatisticsNotifier *Providers::statistics()

@@ -10,6 +10,7 @@ namespace quillmar {
 
 class GameNotifier;
 class PreferenceStore;
+class PreferencesNotifier;
 class SelectionNotifier;
 class SettingsNotifier;
 class StatisticsNotifier;
@@ -39,9 +40,9 @@ public:
     /// registered unregisters itself.
     static void setInstance(Providers *providers);
 
-    /// The preference store given at construction; throws std::logic_error("SharedPreferences
-    /// must be overridden") when there is none.
-    [[nodiscard]] PreferenceStore &sharedPreferences();
+    /// The preference store given at construction; throws std::logic_error("Providers needs the
+    /// opened preference store") when there is none.
+    [[nodiscard]] PreferenceStore &preferenceStore();
     [[nodiscard]] StorageService &storageService();
     [[nodiscard]] AudioService &audioService();
     [[nodiscard]] GameNotifier *game();
@@ -49,6 +50,8 @@ public:
     /// Made at start-up by `main`, so that the stored sound and music switches apply at once.
     [[nodiscard]] SettingsNotifier *settings();
     [[nodiscard]] StatisticsNotifier *statistics();
+    /// The options stored beside the settings record, each under its own key.
+    [[nodiscard]] PreferencesNotifier *preferences();
 
 private:
     PreferenceStore *m_store;
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<GameNotifier> m_game;
     std::unique_ptr<SelectionNotifier> m_selection;
+    std::unique_ptr<PreferencesNotifier> m_preferences;
 };
 
 } // namespace quillmar

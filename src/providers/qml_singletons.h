@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
 #include "providers/statistics_provider.h"
@@ -84,6 +85,20 @@ public:
     static StatisticsNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::statistics);
+    }
+};
+
+struct PreferencesNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::PreferencesNotifier)
+    QML_NAMED_ELEMENT(PreferencesNotifier)
+    QML_SINGLETON
+
+public:
+    static PreferencesNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::preferences);
     }
 };
 

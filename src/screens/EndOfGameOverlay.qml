@@ -79,7 +79,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.7)
+        color: Theme.scrim
     }
 
     // Everything that reaches the veil stops here: mouse buttons and wheel, and touches.

@@ -24,7 +24,7 @@ Page {
     property bool _dealPending: false
 
     function _checkDeal(): void {
-        if (!screen._dealRequested && GameNotifier.status === 0) {
+        if (!screen._dealRequested && GameNotifier.status === GameStatus.NotStarted) {
             screen._dealRequested = true
             screen._dealPending = true
         }
@@ -33,13 +33,11 @@ Page {
     function _deal(): void {
         screen._dealPending = false
         GameNotifier.newGame()
-        StatisticsNotifier.recordGameStarted()
     }
 
     // "Play Again" and "New Game" on the overlays: a new deal without asking.
     function _newGame(): void {
         GameNotifier.newGame()
-        StatisticsNotifier.recordGameStarted()
     }
 
     // The keyboard goes to the table whenever the page comes to the front and whenever an
@@ -94,7 +92,7 @@ Page {
         running: true
         onTriggered: {
             // A page covered by another one (settings, statistics) is not shown.
-            if (screen.visible && GameNotifier.status === 1)
+            if (screen.visible && GameNotifier.status === GameStatus.InProgress)
                 board.tick()
         }
     }
@@ -111,7 +109,7 @@ Page {
     Loader {
         id: confettiLoader
         anchors.fill: parent
-        active: GameNotifier.status === 2
+        active: GameNotifier.status === GameStatus.Won
         sourceComponent: ConfettiAnimation {
             isPlaying: true
         }
@@ -120,7 +118,7 @@ Page {
     Loader {
         id: winLoader
         anchors.fill: parent
-        active: GameNotifier.status === 2
+        active: GameNotifier.status === GameStatus.Won
         onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: WinOverlay {
             // The win fixes the end time, so these no longer change; the streak counts this win
@@ -145,7 +143,7 @@ Page {
     Loader {
         id: noMovesLoader
         anchors.fill: parent
-        active: GameNotifier.status === 3
+        active: GameNotifier.status === GameStatus.Lost
         onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: NoMovesOverlay {
             placedCards: GameNotifier.totalFoundationCards

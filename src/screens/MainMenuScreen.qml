@@ -65,7 +65,7 @@ Page {
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: button.iconName
-                    color: "#FFFFFF"
+                    color: Theme.white
                     size: 22
                 }
                 Label {
@@ -73,7 +73,7 @@ Page {
                     width: Math.min(implicitWidth, button.availableWidth - 22 - 8)
                     text: button.text
                     font: button.font
-                    color: "#FFFFFF"
+                    color: Theme.white
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -96,7 +96,7 @@ Page {
                 pressed: button.pressed
                 anchor: button
                 active: button.down || button.visualFocus || button.hovered
-                color: Qt.rgba(1, 1, 1, 0.12)
+                color: Theme.rippleOnDark
             }
         }
     }
@@ -163,7 +163,7 @@ Page {
                 font.pixelSize: 32
                 font.weight: Font.Bold
                 font.letterSpacing: 1
-                color: "#FFFFFF"
+                color: Theme.white
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter

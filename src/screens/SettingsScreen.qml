@@ -26,8 +26,8 @@ Page {
         width: parent ? parent.width : 0
         implicitHeight: content.implicitHeight + 24
         radius: 12
-        color: tap.pressed ? "#F3F7FA" : "#FFFFFF"
-        border.color: "#DDE7EE"
+        color: tap.pressed ? Theme.cardPressed : Theme.white
+        border.color: Theme.cardEdge
         Accessible.role: Accessible.CheckBox
         Accessible.name: row.title
         Accessible.description: row.subtitle

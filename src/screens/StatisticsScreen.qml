@@ -128,8 +128,8 @@ Page {
                     width: list.width
                     height: cardColumn.implicitHeight + 32
                     radius: 12
-                    color: "#FFFFFF"
-                    border.color: "#DDE7EE"
+                    color: Theme.white
+                    border.color: Theme.cardEdge
 
                     Column {
                         id: cardColumn

@@ -148,7 +148,7 @@ Page {
                         width: parent.width
                         height: sectionColumn.implicitHeight + 32
                         radius: 12
-                        color: Qt.rgba(8 / 255, 131 / 255, 149 / 255, 0.3)
+                        color: Theme.tealWash
 
                         Column {
                             id: sectionColumn
@@ -197,7 +197,7 @@ Page {
                 width: body.width
                 height: infoColumn.implicitHeight + 32
                 radius: 12
-                color: Qt.rgba(0, 196 / 255, 154 / 255, 0.2)
+                color: Theme.mintWash
                 border.width: 1
                 border.color: Theme.mint
 

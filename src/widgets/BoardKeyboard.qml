@@ -12,8 +12,9 @@ import Quillmar
 // cards count) for the last three, so "2 then 3" moves column 2's top card onto column 3.
 // Escape clears the selection, or, with nothing selected, leaves the table.
 //
-// Every key acts through the board's own tap and double-tap handlers, so a key does exactly
-// what the gesture does and no rule lives here. The cursor shows from the first key press and
+// Every key acts through the board's own tap and double-tap handlers, which hand the gesture
+// to the selection and game controllers: a key does exactly what the gesture does, and no rule
+// lives here. The cursor shows from the first key press and
 // hides as soon as the mouse is used; it never changes what the mouse does. While `active` is
 // false (an end-of-game overlay is up, or the page is not the one in front) nothing here
 // reacts; dialogs and sheets block the shortcuts by themselves.
@@ -24,8 +25,8 @@ Item {
     required property var board
     property bool active: true
 
-    // The pile under the cursor: type 0 a column, 1 a foundation; its index.
-    property int cursorType: 0
+    // The pile under the cursor: its LocationType and index.
+    property int cursorType: LocationType.Tableau
     property int cursorIndex: 0
     // Shown from the first key press until the mouse is used.
     property bool cursorShown: false
@@ -85,7 +86,7 @@ Item {
 
     // The pile item under the cursor's type and index.
     function _pileItem(type: int, index: int): Item {
-        return type === 0 ? keyboard.board.columnAt(index)
+        return type === LocationType.Tableau ? keyboard.board.columnAt(index)
                           : keyboard.board.foundationRow.pileAt(index)
     }
 
@@ -128,30 +129,32 @@ Item {
         const x = keyboard._centreX(keyboard._pileItem(type, index))
         switch (key) {
         case Qt.Key_Home:
-            keyboard.moveCursor(0, 0)
+            keyboard.moveCursor(LocationType.Tableau, 0)
             break
         case Qt.Key_End:
-            keyboard.moveCursor(0, 12)
+            keyboard.moveCursor(LocationType.Tableau, 12)
             break
         case Qt.Key_Left:
             keyboard.moveCursor(type, Math.max(0, index - 1))
             break
         case Qt.Key_Right:
-            keyboard.moveCursor(type, Math.min(type === 0 ? 12 : 3, index + 1))
+            keyboard.moveCursor(type, Math.min(type === LocationType.Tableau ? 12 : 3, index + 1))
             break
         case Qt.Key_Up:
             // Second row to the column above it (the rows are drawn centred, so column 7 sits
             // under columns 1 and 2); first row to the foundation drawn nearest above it.
-            if (type === 0 && index >= 7)
-                keyboard.moveCursor(0, index - 7)
-            else if (type === 0)
-                keyboard.moveCursor(1, keyboard._nearest(1, [0, 1, 2, 3], x))
+            if (type === LocationType.Tableau && index >= 7)
+                keyboard.moveCursor(LocationType.Tableau, index - 7)
+            else if (type === LocationType.Tableau)
+                keyboard.moveCursor(LocationType.Foundation,
+                                    keyboard._nearest(LocationType.Foundation, [0, 1, 2, 3], x))
             break
         case Qt.Key_Down:
-            if (type === 1)
-                keyboard.moveCursor(0, keyboard._nearest(0, [0, 1, 2, 3, 4, 5, 6], x))
+            if (type === LocationType.Foundation)
+                keyboard.moveCursor(LocationType.Tableau,
+                                    keyboard._nearest(LocationType.Tableau, [0, 1, 2, 3, 4, 5, 6], x))
             else if (index < 7)
-                keyboard.moveCursor(0, 7 + Math.min(index, 5))
+                keyboard.moveCursor(LocationType.Tableau, 7 + Math.min(index, 5))
             break
         }
     }
@@ -165,7 +168,8 @@ Item {
         }
         if (doubleTap) {
             // A foundation's card has no double tap, nor has an empty column.
-            if (keyboard.cursorType === 0 && keyboard._columnCount(keyboard.cursorIndex) > 0)
+            if (keyboard.cursorType === LocationType.Tableau
+                    && keyboard._columnCount(keyboard.cursorIndex) > 0)
                 keyboard.board._onTableauDoubleTap(keyboard.cursorIndex)
             return
         }
@@ -174,13 +178,13 @@ Item {
 
     function _tapColumnKey(column: int): void {
         keyboard.board.forceActiveFocus(Qt.OtherFocusReason)
-        keyboard.moveCursor(0, column)
-        keyboard._tap(0, column)
+        keyboard.moveCursor(LocationType.Tableau, column)
+        keyboard._tap(LocationType.Tableau, column)
     }
 
     // What a tap on the pile's top card, or on its empty slot, does.
     function _tap(type: int, index: int): void {
-        if (type === 1)
+        if (type === LocationType.Foundation)
             keyboard.board._onFoundationTap(index)
         else if (keyboard._columnCount(index) > 0)
             keyboard.board._onTableauTap(index)

@@ -19,7 +19,7 @@ Item {
     signal doubleTapped()
 
     width: cardWidth
-    height: cardWidth / 0.625
+    height: cardWidth / CardMetrics.widthToHeight
     Accessible.role: Accessible.ListItem
     Accessible.name: Format.cardName(suit, rank)
 

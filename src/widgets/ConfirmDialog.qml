@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quillmar
 
 // The one form of every confirmation: a dark blue box with a title and a message, "Cancel"
 // that only closes, and a confirming button that closes and then emits confirmed(). Esc and a
@@ -31,13 +32,13 @@ Dialog {
     bottomPadding: 8
 
     background: Rectangle {
-        color: "#05668D"
+        color: Theme.darkBlue
         radius: 28
     }
 
     header: Label {
         text: dialog.title
-        color: "#FFFFF0"
+        color: Theme.lightText
         font.pixelSize: 24
         wrapMode: Text.Wrap
         leftPadding: 24
@@ -63,7 +64,7 @@ Dialog {
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
-                Material.foreground: "#00C49A"
+                Material.foreground: Theme.mint
                 KeyNavigation.tab: confirmButton
                 KeyNavigation.backtab: confirmButton
                 Keys.onReturnPressed: cancelButton.clicked()
@@ -77,7 +78,7 @@ Dialog {
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
-                Material.foreground: "#FFFFF0"
+                Material.foreground: Theme.lightText
                 KeyNavigation.tab: cancelButton
                 KeyNavigation.backtab: cancelButton
                 Keys.onReturnPressed: confirmButton.clicked()
@@ -95,7 +96,7 @@ Dialog {
         id: messageLabel
         width: dialog.availableWidth
         text: dialog.message
-        color: "#FFFFF0"
+        color: Theme.lightText
         font.pixelSize: 14
         lineHeight: 1.4
         wrapMode: Text.Wrap

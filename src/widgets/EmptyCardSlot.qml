@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmar
 
 // The place of a pile without cards: a card-sized translucent dark blue box with a thin teal
 // edge, optionally marked with a suit symbol (the foundations). Reports taps only when
@@ -14,17 +15,17 @@ Rectangle {
     signal tapped()
 
     width: 60
-    height: width / 0.625
+    height: width / CardMetrics.widthToHeight
     radius: 8
-    color: Qt.rgba(0x05 / 255, 0x66 / 255, 0x8D / 255, 0.5)
+    color: Theme.slotFill
     border.width: 1
-    border.color: Qt.rgba(0x08 / 255, 0x83 / 255, 0x95 / 255, 0.5)
+    border.color: Theme.slotEdge
 
     Text {
         anchors.centerIn: parent
         visible: slot.showSuit && slot.suit >= 0 && slot.suit <= 3
         text: visible ? ["\u2665", "\u2666", "\u2663", "\u2660"][slot.suit] : ""
-        color: Qt.rgba(0x08 / 255, 0x83 / 255, 0x95 / 255, 0.5)
+        color: Theme.slotEdge
         font.pixelSize: Math.max(1, slot.width / 2)
     }
 

@@ -30,7 +30,7 @@ Item {
     signal dropped(int sourceColumn)
 
     width: cardWidth
-    height: cardWidth / 0.625
+    height: cardWidth / CardMetrics.widthToHeight
     Accessible.role: Accessible.List
     Accessible.name: Format.foundationName(suit, count)
 

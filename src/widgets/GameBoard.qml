@@ -24,9 +24,12 @@ Item {
 
     // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85.
     readonly property int cardWidth: _calculateCardWidth(width)
-    readonly property real cardHeight: cardWidth / 0.625
-    // The height a column may take: half of what the header, foundations and footer leave.
-    readonly property real columnMaxHeight: (height - 50 - (cardHeight + 28) - 40) / 2 - 8
+    readonly property real cardHeight: cardWidth / CardMetrics.widthToHeight
+    // The height a column may take: half of what the header band (margin, header, gap), the
+    // foundation band (the row and 28 more) and the footer band (footer, margin) leave.
+    readonly property real columnMaxHeight: (height - (content.anchors.margins + header.height + 12)
+                                             - (foundationRow.height + 28)
+                                             - (footer.height + content.anchors.margins)) / 2 - 8
 
     readonly property alias header: header
     readonly property alias clockText: clock
@@ -40,7 +43,7 @@ Item {
     readonly property alias keyboard: keyboard
 
     // What the board shows of the game (nothing while no game is set).
-    readonly property int _status: game ? game.status : 0
+    readonly property int _status: game ? game.status : GameStatus.NotStarted
     readonly property var _tableau: game ? game.tableau : []
     readonly property var _foundations: game ? game.foundations : []
 
@@ -72,14 +75,13 @@ Item {
         return index < 7 ? firstRow.itemAt(index) : secondRow.itemAt(index - 7)
     }
 
+    // The selection controller clears the selection whenever the game changes.
     function _undo(): void {
         board.game.undo()
-        board.selection.clearSelection()
     }
 
     function _redo(): void {
         board.game.redo()
-        board.selection.clearSelection()
     }
 
     function _backToMenu(): void {
@@ -115,55 +117,36 @@ Item {
     // The menu's and the dialog's New Game: the abandoned game is not counted as lost.
     function _startNewGame(): void {
         board.game.newGame()
-        board.selection.clearSelection()
-        StatisticsNotifier.recordGameStarted()
     }
 
-    // A tap on a pile that has a card (or on an empty foundation): with nothing selected it
-    // selects the pile; on the selected pile it clears the selection; elsewhere it moves the
-    // selected card there, and where that is refused it selects the tapped pile instead.
-    function _tapLocation(type: int, index: int): void {
-        const selection = board.selection
-        if (!selection.hasSelection)
-            selection.selectCard(type, index)
-        else if (selection.selectedType === type && selection.selectedIndex === index)
-            selection.clearSelection()
-        else if (!selection.moveSelectedCard(type, index))
-            selection.selectCard(type, index)
-    }
-
+    // Taps: the selection controller decides what each one means (select, clear, move, refuse).
     function _onTableauTap(column: int): void {
-        board._tapLocation(0, column)
+        board.selection.tapColumn(column)
     }
 
     function _onFoundationTap(foundation: int): void {
-        board._tapLocation(1, foundation)
+        board.selection.tapFoundation(foundation)
     }
 
-    // An empty column never takes a card, but the attempt is made (and heard); the selection
-    // stays either way.
     function _onEmptyTableauTap(column: int): void {
-        if (board.selection.hasSelection)
-            board.selection.moveSelectedCard(0, column)
+        board.selection.tapEmptyColumn(column)
     }
 
-    // Double taps and drops reach the game once the gesture's own callback has returned, and
-    // leave the selection as it was. Each call gets its own function, so that two gestures in
-    // one turn of the event loop are both carried out.
+    // Double taps and drops reach the game once the gesture's own callback has returned.
     function _onTableauDoubleTap(column: int): void {
-        Qt.callLater(() => board.game.autoMoveToFoundation(0, column))
+        board.game.autoMoveToFoundationLater(LocationType.Tableau, column)
     }
 
     function _onCardDrop(sourceColumn: int, targetColumn: int): void {
-        Qt.callLater(() => board.game.moveCard(0, sourceColumn, 0, targetColumn))
+        board.game.moveCardLater(LocationType.Tableau, sourceColumn, LocationType.Tableau, targetColumn)
     }
 
     function _onFoundationDrop(sourceColumn: int, foundation: int): void {
-        Qt.callLater(() => board.game.moveCard(0, sourceColumn, 1, foundation))
+        board.game.moveCardLater(LocationType.Tableau, sourceColumn, LocationType.Foundation, foundation)
     }
 
     function _onLocationDrop(sourceType: int, sourceIndex: int, targetColumn: int): void {
-        Qt.callLater(() => board.game.moveCard(sourceType, sourceIndex, 0, targetColumn))
+        board.game.moveCardLater(sourceType, sourceIndex, LocationType.Tableau, targetColumn)
     }
 
     // The board takes part in Tab and Shift+Tab with its header buttons; with the focus on it
@@ -399,6 +382,7 @@ Item {
             id: footer
 
             objectName: "footer"
+            height: 32
             Accessible.role: Accessible.StatusBar
             Accessible.name: "Moves: " + (board.game ? board.game.moveCount : 0) + ", "
                              + (board.game ? board.game.totalFoundationCards : 0)
@@ -434,7 +418,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
-        visible: board._status === 1 && board.game.canAutoComplete
+        visible: board._status === GameStatus.InProgress && board.game.canAutoComplete
         z: 10
         text: "Finish Game"
         icon.source: "qrc:/icons/filled/auto_awesome.svg"
@@ -488,6 +472,7 @@ Item {
     GameMenuSheet {
         id: menuSheet
         objectName: "menuSheet"
+        onNewGameChosen: board._startNewGame()
     }
 
     ConfirmDialog {

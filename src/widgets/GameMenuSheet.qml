@@ -21,15 +21,15 @@ Drawer {
         { key: "tutorial", text: "How to Play", icon: "outlined/help_outline" }
     ]
 
+    // "New Game" was chosen: the board deals at once, with no question asked.
+    signal newGameChosen()
+
     // Closes the sheet and runs the entry named `key`.
     function choose(key: string): void {
         sheet.close()
         switch (key) {
         case "newGame":
-            // A new deal straight away, with no question asked.
-            GameNotifier.newGame()
-            SelectionNotifier.clearSelection()
-            StatisticsNotifier.recordGameStarted()
+            sheet.newGameChosen()
             break
         case "mainMenu":
             Router.popToFirst()
@@ -72,7 +72,7 @@ Drawer {
     onOpened: entryRepeater.itemAt(0).forceActiveFocus(Qt.OtherFocusReason)
 
     background: Rectangle {
-        color: "#FFFFFF"
+        color: Theme.white
         radius: 28
         // Square lower corners: the sheet's bottom sits on the window's edge.
         Rectangle {
@@ -98,7 +98,7 @@ Drawer {
                 width: 32
                 height: 4
                 radius: 2
-                color: Qt.rgba(0.29, 0.27, 0.31, 0.4)
+                color: Theme.sheetHandle
             }
         }
 

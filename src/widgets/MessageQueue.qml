@@ -79,7 +79,7 @@ Item {
             x: 16
             width: parent.width - 32
             text: queue.currentText
-            color: "#FFFFFF"
+            color: Theme.white
             font.pixelSize: 14
             wrapMode: Text.Wrap
         }

@@ -27,7 +27,7 @@ Item {
     property Item dragLayer: null
 
     readonly property int count: pile ? pile.count : 0
-    readonly property real cardHeight: cardWidth / 0.625
+    readonly property real cardHeight: cardWidth / CardMetrics.widthToHeight
     readonly property real fanStep: 0.35 * cardHeight
     readonly property real naturalHeight: count > 1 ? fanStep * (count - 1) + cardHeight : cardHeight
     readonly property real heightLimit: Math.max(maxHeight, cardHeight)
@@ -45,7 +45,8 @@ Item {
     signal emptyTapped(int columnIndex)
     // The top card of column `sourceColumn` was dropped here.
     signal cardDropped(int sourceColumn, int columnIndex)
-    // The top card of foundation `sourceIndex` (sourceType 1) was dropped here.
+    // The top card of foundation `sourceIndex` (sourceType LocationType.Foundation) was dropped
+    // here.
     signal locationDropped(int sourceType, int sourceIndex, int columnIndex)
 
     // The card item of row `row`, bottom card 0; null when there is none.
@@ -111,7 +112,7 @@ Item {
                 column.cardDropped(source, column.columnIndex)
             } else {
                 drop.accept()
-                column.locationDropped(1, source, column.columnIndex)
+                column.locationDropped(LocationType.Foundation, source, column.columnIndex)
             }
         }
     }

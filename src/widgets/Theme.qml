@@ -15,6 +15,17 @@ QtObject {
     readonly property color cardBorder: "#2E5A7E"
     readonly property color white: "#FFFFFF"
 
+    // Derived shades, each for one purpose.
+    readonly property color rippleOnDark: Qt.rgba(1, 1, 1, 0.12)      // menu button press
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.7)              // behind end-of-game overlays
+    readonly property color cardEdge: "#DDE7EE"                       // edge of white list cards
+    readonly property color cardPressed: "#F3F7FA"                    // a white list card held down
+    readonly property color sheetHandle: Qt.rgba(0.29, 0.27, 0.31, 0.4) // grip of the in-game menu
+    readonly property color tealWash: Qt.rgba(teal.r, teal.g, teal.b, 0.3)
+    readonly property color mintWash: Qt.rgba(mint.r, mint.g, mint.b, 0.2)
+    readonly property color slotFill: Qt.rgba(darkBlue.r, darkBlue.g, darkBlue.b, 0.5) // empty pile
+    readonly property color slotEdge: Qt.rgba(teal.r, teal.g, teal.b, 0.5)
+
     // Text on the pale background, and its dimmed form for secondary lines.
     readonly property color onPale: "#1A1A2E"
     readonly property color onPaleDim: "#5C6470"

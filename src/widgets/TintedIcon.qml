@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmar
 
 // A Material icon (or any SVG resource) painted in one colour, `size` logical pixels square.
 // `name` is the icon's set and name, as "filled/undo" or "outlined/info"; `path` may name any
@@ -8,7 +9,7 @@ Image {
 
     property string name
     property string path: name.length > 0 ? "icons/" + name + ".svg" : ""
-    property color color: "#FFFFFF"
+    property color color: Theme.white
     property real size: 24
 
     width: size

@@ -2,13 +2,16 @@
 // singletons that hand the same controllers to the screens.
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
 #include "providers/statistics_provider.h"
@@ -48,7 +51,7 @@ private Q_SLOTS:
         Scope scope;
         Providers &p = *scope.providers;
         QCOMPARE(scope.recorder.created, 0); // nothing exists before it is asked for
-        QVERIFY(&p.sharedPreferences() == scope.temp.store.get());
+        QVERIFY(&p.preferenceStore() == scope.temp.store.get());
         QVERIFY(&p.storageService() == &p.storageService());
         QVERIFY(&p.audioService() == &p.audioService());
         QCOMPARE(scope.recorder.created, 4);
@@ -63,7 +66,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("handle");
         for (const char *handle :
-            {"sharedPreferences", "storageService", "game", "selection", "settings", "statistics"})
+            {"preferenceStore", "storageService", "game", "selection", "settings", "statistics"})
             QTest::addRow("%s", handle) << QString::fromLatin1(handle);
     }
 
@@ -73,8 +76,8 @@ private Q_SLOTS:
         AudioRecorder recorder;
         Providers providers(nullptr, recorder.factory());
         try {
-            if (handle == u"sharedPreferences")
-                (void)providers.sharedPreferences();
+            if (handle == u"preferenceStore")
+                (void)providers.preferenceStore();
             else if (handle == u"storageService")
                 (void)providers.storageService();
             else if (handle == u"game")
@@ -88,7 +91,7 @@ private Q_SLOTS:
             QFAIL("no error without a store");
         } catch (const std::logic_error &e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                QStringLiteral("SharedPreferences must be overridden"));
+                QStringLiteral("Providers needs the opened preference store"));
         }
         // The audio service needs no store.
         providers.audioService().playWin();
@@ -367,6 +370,121 @@ private Q_SLOTS:
 
     // ---- QML ----
 
+    // ---- preferences beside the settings record ----
+
+    void animateMoves_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("nothing stored") << std::optional<QString>() << true;
+        QTest::addRow("false") << std::optional(QStringLiteral("false")) << false;
+        QTest::addRow("true") << std::optional(QStringLiteral("true")) << true;
+        QTest::addRow("unreadable") << std::optional(QStringLiteral("no")) << true;
+        QTest::addRow("upper case is not ours") << std::optional(QStringLiteral("FALSE")) << true;
+    }
+
+    void animateMoves()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(bool, expected);
+        Scope scope;
+        if (stored)
+            scope.temp.store->setString(PreferencesNotifier::animateMovesKey, *stored);
+        PreferencesNotifier *preferences = scope.providers->preferences();
+        QCOMPARE(preferences->animateMoves(), expected);
+        QSignalSpy spy(preferences, &PreferencesNotifier::animateMovesChanged);
+
+        preferences->setAnimateMoves(expected); // no change: nothing written, nothing told
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(scope.temp.store->getString(PreferencesNotifier::animateMovesKey), stored);
+
+        preferences->setAnimateMoves(!expected);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(scope.stored(PreferencesNotifier::animateMovesKey),
+            expected ? QStringLiteral("false") : QStringLiteral("true"));
+        // The settings record is not touched.
+        QVERIFY(!scope.temp.store->getString(StorageService::settingsKey));
+        // Read back by the next run.
+        scope.temp.reopen();
+        PreferencesNotifier again(*scope.temp.store);
+        QCOMPARE(again.animateMoves(), !expected);
+    }
+
+    void windowGeometryText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("expected"); // null for "unreadable"
+        QTest::addRow("ours") << R"({"x":40,"y":30,"width":1000,"height":700})"
+                              << QRect(40, 30, 1000, 700);
+        QTest::addRow("negative place")
+            << R"({"x":-1900,"y":-5,"width":800,"height":600})" << QRect(-1900, -5, 800, 600);
+        QTest::addRow("zero width") << R"({"x":0,"y":0,"width":0,"height":600})" << QRect();
+        QTest::addRow("negative height") << R"({"x":0,"y":0,"width":800,"height":-6})" << QRect();
+        QTest::addRow("fraction") << R"({"x":0.5,"y":0,"width":800,"height":600})" << QRect();
+        QTest::addRow("text number") << R"({"x":"0","y":0,"width":800,"height":600})" << QRect();
+        QTest::addRow("missing y") << R"({"x":0,"width":800,"height":600})" << QRect();
+        QTest::addRow("huge") << R"({"x":0,"y":0,"width":1e12,"height":600})" << QRect();
+        QTest::addRow("array") << "[0,0,800,600]" << QRect();
+        QTest::addRow("not json") << "800x600" << QRect();
+    }
+
+    void windowGeometryText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, expected);
+        const std::optional<QRect> read = PreferencesNotifier::parseWindowGeometry(text);
+        QCOMPARE(read.value_or(QRect()), expected);
+    }
+
+    // Two screens side by side: 1920 x 1040 available at the origin, 1280 x 1024 to its right.
+    void fitToScreens_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("expected");
+        QTest::addRow("inside the first") << QRect(100, 50, 1100, 860) << QRect(100, 50, 1100, 860);
+        QTest::addRow("inside the second")
+            << QRect(2000, 100, 1000, 800) << QRect(2000, 100, 1000, 800);
+        QTest::addRow("hanging off the right edge")
+            << QRect(2900, 100, 1000, 800) << QRect(3200 - 1000, 100, 1000, 800);
+        QTest::addRow("above the top") << QRect(100, -300, 1100, 860) << QRect(100, 0, 1100, 860);
+        QTest::addRow("taller than its screen")
+            << QRect(100, 0, 1100, 2000) << QRect(100, 0, 1100, 1040);
+        QTest::addRow("mostly on the second")
+            << QRect(1800, 0, 1000, 800) << QRect(1920, 0, 1000, 800);
+        QTest::addRow("on a screen that is gone")
+            << QRect(5000, 2000, 1000, 700) << QRect(920, 340, 1000, 700);
+    }
+
+    void fitToScreens()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, expected);
+        const QList<QRect> screens {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(PreferencesNotifier::fitToScreens(stored, screens), std::optional(expected));
+        QCOMPARE(PreferencesNotifier::fitToScreens(stored, {}), std::optional<QRect>());
+    }
+
+    void windowGeometryIsStoredUnderItsOwnKey()
+    {
+        Scope scope;
+        PreferencesNotifier *preferences = scope.providers->preferences();
+        QCOMPARE(preferences->initialWindowGeometry(), QRect()); // nothing stored: the default
+        preferences->saveWindowGeometry(12, 34, 900, 700);
+        QCOMPARE(scope.stored(PreferencesNotifier::windowGeometryKey),
+            QStringLiteral(R"({"height":700,"width":900,"x":12,"y":34})"));
+        preferences->saveWindowGeometry(12, 34, 0, 700); // a window without size is not stored
+        QCOMPARE(scope.stored(PreferencesNotifier::windowGeometryKey),
+            QStringLiteral(R"({"height":700,"width":900,"x":12,"y":34})"));
+        // Read back within the screen of this test run.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect back = preferences->initialWindowGeometry();
+        QVERIFY(screen.contains(back));
+        QCOMPARE(back.width(), std::min(900, screen.width()));
+        scope.temp.store->setString(PreferencesNotifier::windowGeometryKey, QStringLiteral("odd"));
+        QCOMPARE(preferences->initialWindowGeometry(), QRect());
+        QVERIFY(!scope.temp.store->getString(StorageService::settingsKey));
+    }
+
     void qmlSingletonsAreTheSameControllers()
     {
         Scope scope;
@@ -385,6 +503,8 @@ private Q_SLOTS:
                     property int status: GameNotifier.status
                     property int columns: GameNotifier.tableau.length
                     property bool selected: SelectionNotifier.hasSelection
+                    property bool animate: PreferencesNotifier.animateMoves
+                    property QtObject preferencesObject: PreferencesNotifier
                     property QtObject settingsObject: SettingsNotifier
                     property QtObject gameObject: GameNotifier
                     function toggleSound() { SettingsNotifier.setSoundEnabled(!sound) }
@@ -395,6 +515,9 @@ private Q_SLOTS:
             QCOMPARE(
                 probe->property("settingsObject").value<QObject *>(), scope.providers->settings());
             QCOMPARE(probe->property("gameObject").value<QObject *>(), scope.providers->game());
+            QCOMPARE(probe->property("preferencesObject").value<QObject *>(),
+                scope.providers->preferences());
+            QCOMPARE(probe->property("animate").toBool(), true);
             QCOMPARE(probe->property("sound").toBool(), true);
             QCOMPARE(probe->property("columns").toInt(), 13);
             QCOMPARE(probe->property("best"), QVariant());

@@ -109,8 +109,10 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 2);
     }
 
-    void newGameDealsAndRemovesTheSavedGame()
+    void newGameDealsCountsAndRemovesTheSavedGame()
     {
+        start(oneMoveFromLoss());
+        selection()->selectCard(t0);
         QSignalSpy spy(game(), &GameNotifier::stateChanged);
         game()->newGame();
         QCOMPARE(spy.count(), 1);
@@ -122,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(game()->hasStartTime());
         QVERIFY(!savedGamePresent());
         QCOMPARE(m_scope->recorder.log, QStringList());
-        QCOMPARE(statistics()->gamesPlayed(), 10); // the screens count new deals
+        QCOMPARE(statistics()->gamesPlayed(), 11); // one game played per deal
+        QVERIFY(selection()->state() == SelectionState::empty());
     }
 
     // The sounds of a move, and what it returns.
@@ -337,6 +340,10 @@ private Q_SLOTS:
         QTest::addRow("player moves a king") << "move" << QStringList {"Q♠", "K♥", "K♠"} << 2;
         QTest::addRow("player undoes") << "undo" << QStringList {"Q♠", "K♥", "K♠"} << 2;
         QTest::addRow("menu resets the game") << "reset" << QStringList() << 0;
+        // Another deal ends the chain: its cards are not the ones the player asked to finish.
+        // The ace of diamonds on top of column 0 is what a chain still running would move.
+        QTest::addRow("another game put in place") << "replace" << QStringList() << 1;
+        QTest::addRow("new deal") << "deal" << QStringList() << 1;
     }
 
     void autoCompleteRereadsTheGame()
@@ -351,6 +358,10 @@ private Q_SLOTS:
             QVERIFY(game()->moveCard(t0, CardLocation::foundation(0)));
         else if (meanwhile == u"undo")
             game()->undo();
+        else if (meanwhile == u"replace")
+            start(position({{0, {C(Suit::clubs, 13), C(Suit::diamonds, 1)}}}, {}, 0));
+        else if (meanwhile == u"deal")
+            game()->newGame();
         else
             game()->resetToInitial();
         QVERIFY(finished.wait(5000));
@@ -359,6 +370,25 @@ private Q_SLOTS:
         QTest::qWait(2 * GameNotifier::autoCompleteStepMs);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(historyNames(*game()->state()), history);
+        if (meanwhile == u"replace" || meanwhile == u"deal")
+            QCOMPARE(game()->moveCount(), 0);
+    }
+
+    // "Finish Game", then "Play Again" inside the pause after the winning move: the step that
+    // was due runs on the new deal and must do nothing there.
+    void autoCompleteStopsAtPlayAgain()
+    {
+        start(position({{1, {C(Suit::spades, 13)}}}, {{0, 13}, {1, 13}, {2, 13}, {3, 12}}, 90));
+        QSignalSpy finished(game(), &GameNotifier::autoCompleteFinished);
+        game()->autoComplete();
+        QCOMPARE(game()->status(), 2);
+        // The new game's column 0 shows an ace, which the old chain would send home.
+        start(position(
+            {{0, {C(Suit::clubs, 13), C(Suit::hearts, 1)}}, {3, {C(Suit::spades, 9)}}}, {}, 0));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(game()->moveCount(), 0);
+        QCOMPARE(game()->totalFoundationCards(), 0);
+        QCOMPARE(sounds(m_scope->recorder.take()), QStringList());
     }
 
     void autoCompleteWithNothingToDo()
@@ -718,6 +748,203 @@ private Q_SLOTS:
         QVERIFY(first->selectedLocation == second->selectedLocation);
         QVERIFY(SelectionState::empty() == SelectionState::empty());
         QVERIFY(SelectionState::empty()->validMoves.empty());
+    }
+
+    // Every newly published game takes the selection away; a refused move publishes nothing and
+    // leaves it.
+    void selectionFollowsTheGame_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("cleared");
+        QTest::addRow("move") << "move" << true;
+        QTest::addRow("double tap to a foundation") << "auto" << true;
+        QTest::addRow("undo") << "undo" << true;
+        QTest::addRow("redo") << "redo" << true;
+        QTest::addRow("new deal") << "deal" << true;
+        QTest::addRow("restore") << "restore" << true;
+        QTest::addRow("menu resets the game") << "reset" << true;
+        QTest::addRow("refused move") << "refused" << false;
+        QTest::addRow("undo with nothing to undo") << "noUndo" << false;
+    }
+
+    void selectionFollowsTheGame()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, cleared);
+        // 7♦ on K♣ in column 4, 8♠ in column 5, A♥ in column 6.
+        // A game without moves yields to the saved one (see init()).
+        const int moves = action == u"restore" ? 0 : 10;
+        GameState table = position({{4, {C(Suit::clubs, 13), C(Suit::diamonds, 7)}},
+                                       {5, {C(Suit::spades, 8)}}, {6, {C(Suit::hearts, 1)}}},
+            {}, moves);
+        if (action == u"undo" || action == u"redo") {
+            table = *GameEngine::executeMove(
+                table, CardLocation::tableau(4), CardLocation::tableau(5));
+            if (action == u"redo")
+                table = *GameEngine::undo(table);
+        }
+        start(table);
+        selection()->selectCard(CardLocation::tableau(6));
+        QVERIFY(selection()->hasSelection());
+
+        if (action == u"move")
+            QVERIFY(game()->moveCard(CardLocation::tableau(4), CardLocation::tableau(5)));
+        else if (action == u"auto")
+            QVERIFY(game()->autoMoveToFoundation(CardLocation::tableau(6)));
+        else if (action == u"undo" || action == u"noUndo")
+            game()->undo();
+        else if (action == u"redo")
+            game()->redo();
+        else if (action == u"deal")
+            game()->newGame();
+        else if (action == u"restore")
+            QVERIFY(game()->restoreSavedGame());
+        else if (action == u"reset")
+            game()->resetToInitial();
+        else
+            QVERIFY(!game()->moveCard(CardLocation::tableau(5), CardLocation::tableau(4)));
+        QCOMPARE(selection()->hasSelection(), !cleared);
+    }
+
+    // The tap outcomes, one row per case. The table: 5♣ on 9♦ (column 0) may go on 6♦
+    // (column 1) but not on 7♥ (column 5); 4♥ (column 2) goes home; column 4 is empty;
+    // hearts A-3 and the ace of clubs are home, diamonds and spades are empty.
+    void taps_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("tap");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QStringList>("played");
+
+        const QStringList none;
+        const QStringList refused {"invalid_move.mp3"};
+        QTest::addRow("nothing selected, a column's top card: selected")
+            << ""
+            << "column 0" << int(TapOutcome::Selected) << "0 0"
+            << "" << none;
+        QTest::addRow("nothing selected, a foundation with cards: selected")
+            << ""
+            << "foundation 0" << int(TapOutcome::Selected) << "1 0"
+            << "" << none;
+        QTest::addRow("nothing selected, an empty foundation: nothing")
+            << ""
+            << "foundation 1" << int(TapOutcome::Nothing) << ""
+            << "" << none;
+        QTest::addRow("nothing selected, an empty column: nothing")
+            << ""
+            << "empty 4" << int(TapOutcome::Nothing) << ""
+            << "" << none;
+        QTest::addRow("the selected column again: cleared")
+            << "0 0"
+            << "column 0" << int(TapOutcome::Cleared) << ""
+            << "" << none;
+        QTest::addRow("the selected foundation again: cleared")
+            << "1 0"
+            << "foundation 0" << int(TapOutcome::Cleared) << ""
+            << "" << none;
+        QTest::addRow("a column the card may go to: moved")
+            << "0 0"
+            << "column 1" << int(TapOutcome::Moved) << ""
+            << "5♣" << QStringList {"card_move.mp3"};
+        QTest::addRow("its foundation: moved") << "0 2"
+                                               << "foundation 0" << int(TapOutcome::Moved) << ""
+                                               << "4♥" << QStringList {"card_place.mp3"};
+        QTest::addRow("a foundation card back on a column: moved")
+            << "1 0"
+            << "column 2" << int(TapOutcome::Moved) << ""
+            << "3♥" << QStringList {"card_move.mp3"};
+        QTest::addRow("a column the card may not go to: that card selected")
+            << "0 0"
+            << "column 5" << int(TapOutcome::Refused) << "0 5"
+            << "" << refused;
+        QTest::addRow("a foundation the card may not go to: its top selected")
+            << "0 0"
+            << "foundation 0" << int(TapOutcome::Refused) << "1 0"
+            << "" << refused;
+        QTest::addRow("an empty foundation the card may not go to: cleared")
+            << "0 0"
+            << "foundation 1" << int(TapOutcome::Refused) << ""
+            << "" << refused;
+        QTest::addRow("a foundation card onto another foundation: refused, that one selected")
+            << "1 0"
+            << "foundation 2" << int(TapOutcome::Refused) << "1 2"
+            << "" << refused;
+        QTest::addRow("an empty column: refused, the selection stays")
+            << "0 0"
+            << "empty 4" << int(TapOutcome::Refused) << "0 0"
+            << "" << refused;
+    }
+
+    void taps()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, tap);
+        QFETCH(int, outcome);
+        QFETCH(QString, after);
+        QFETCH(QString, moved);
+        QFETCH(QStringList, played);
+        start(position({{0, {C(Suit::spades, 13), C(Suit::diamonds, 9), C(Suit::clubs, 5)}},
+                           {1, {C(Suit::hearts, 13), C(Suit::spades, 8), C(Suit::diamonds, 6)}},
+                           {2, {C(Suit::diamonds, 13), C(Suit::hearts, 4)}},
+                           {3, {C(Suit::clubs, 13), C(Suit::clubs, 2)}},
+                           {5, {C(Suit::spades, 12), C(Suit::hearts, 10), C(Suit::hearts, 7)}}},
+            {{0, 3}, {2, 1}}));
+        SelectionNotifier *s = selection();
+        if (!before.isEmpty())
+            s->selectCard(before.section(u' ', 0, 0).toInt(), before.section(u' ', 1).toInt());
+        const int index = tap.section(u' ', 1).toInt();
+        TapOutcome::Value result = TapOutcome::Nothing;
+        if (tap.startsWith(u"column"))
+            result = s->tapColumn(index);
+        else if (tap.startsWith(u"foundation"))
+            result = s->tapFoundation(index);
+        else
+            result = s->tapEmptyColumn(index);
+
+        QCOMPARE(int(result), outcome);
+        QCOMPARE(s->hasSelection()
+                ? QStringLiteral("%1 %2").arg(s->selectedType()).arg(s->selectedIndex())
+                : QString(),
+            after);
+        const QStringList history = historyNames(*game()->state());
+        QCOMPARE(history.join(u' '), moved);
+        QCOMPARE(sounds(m_scope->recorder.take()), played);
+    }
+
+    // Whether a tap on a pile would move the selected card there, asked before the tap.
+    void selectedCardFits_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("fits");
+        QTest::addRow("nothing selected") << "" << 0 << 5 << false;
+        QTest::addRow("onto a column one rank higher") << "0 4" << 0 << 5 << true;
+        QTest::addRow("onto a lower card") << "0 4" << 0 << 6 << false;
+        QTest::addRow("onto its own column") << "0 4" << 0 << 4 << false;
+        QTest::addRow("onto an empty column") << "0 4" << 0 << 0 << false;
+        QTest::addRow("to its foundation") << "0 6" << 1 << 0 << true;
+        QTest::addRow("to another foundation") << "0 6" << 1 << 1 << false;
+        QTest::addRow("a foundation card onto a column") << "1 0" << 0 << 6 << true;
+        QTest::addRow("unknown location type") << "0 4" << 7 << 5 << false;
+    }
+
+    void selectedCardFits()
+    {
+        QFETCH(QString, selected);
+        QFETCH(int, type);
+        QFETCH(int, index);
+        QFETCH(bool, fits);
+        start(position({{4, {C(Suit::clubs, 13), C(Suit::diamonds, 7)}}, {5, {C(Suit::spades, 8)}},
+                           {6, {C(Suit::hearts, 4), C(Suit::hearts, 3)}}},
+            {{0, 2}}));
+        if (!selected.isEmpty())
+            selection()->selectCard(
+                selected.section(u' ', 0, 0).toInt(), selected.section(u' ', 1).toInt());
+        QCOMPARE(selection()->selectedCardFits(type, index), fits);
+        QCOMPARE(game()->moveCount(), 10); // asking moves nothing
     }
 
     void winningSelectedCardClearsTheSelection()

@@ -331,11 +331,11 @@ Item {
 
         function test_finishGameButton_data() {
             return [
-                {tag: "in progress, can finish", status: 1, canAutoComplete: true, shown: true},
-                {tag: "in progress, cannot finish", status: 1, canAutoComplete: false, shown: false},
-                {tag: "not started", status: 0, canAutoComplete: true, shown: false},
-                {tag: "won", status: 2, canAutoComplete: true, shown: false},
-                {tag: "lost", status: 3, canAutoComplete: true, shown: false}
+                {tag: "in progress, can finish", status: GameStatus.InProgress, canAutoComplete: true, shown: true},
+                {tag: "in progress, cannot finish", status: GameStatus.InProgress, canAutoComplete: false, shown: false},
+                {tag: "not started", status: GameStatus.NotStarted, canAutoComplete: true, shown: false},
+                {tag: "won", status: GameStatus.Won, canAutoComplete: true, shown: false},
+                {tag: "lost", status: GameStatus.Lost, canAutoComplete: true, shown: false}
             ]
         }
 
@@ -355,16 +355,16 @@ Item {
             mouseClick(finish)
             compare(game.calls, ["autoComplete"])
             // It goes once the game is won.
-            game.status = 2
+            game.status = GameStatus.Won
             compare(finish.visible, false)
         }
 
         function test_headerButtons_data() {
             return [
-                {tag: "not started", status: 0},
-                {tag: "in progress", status: 1},
-                {tag: "won", status: 2},
-                {tag: "lost", status: 3}
+                {tag: "not started", status: GameStatus.NotStarted},
+                {tag: "in progress", status: GameStatus.InProgress},
+                {tag: "won", status: GameStatus.Won},
+                {tag: "lost", status: GameStatus.Lost}
             ]
         }
 
@@ -404,7 +404,9 @@ Item {
             mouseClick(button(board, "undoButton"))
             mouseClick(button(board, "redoButton"))
             compare(game.calls, ["undo", "redo"])
-            compare(selection.calls, ["clearSelection", "clearSelection"])
+            // The board leaves the selection alone: the selection controller lets go of it
+            // whenever the game changes (test_undoRedo shows it on the real controllers).
+            compare(selection.calls, [])
         }
 
         function test_backToMenu() {

@@ -254,7 +254,7 @@ Item {
                 { tag: "to its foundation, nothing selected", before: null, column: 3,
                   tops: ["5♣", "6♦", "4♥", "K♣", "", "7♥"], foundations: [3, 0, 2, 0],
                   moved: true },
-                { tag: "to its foundation, the selection stays", before: [0, 0], column: 2,
+                { tag: "to its foundation, the selection goes with the old position", before: [0, 0], column: 2,
                   tops: ["5♣", "6♦", "K♦", "2♣", "", "7♥"], foundations: [4, 0, 1, 0],
                   moved: true },
                 { tag: "no foundation takes it: nothing at all", before: [0, 1], column: 0,
@@ -277,7 +277,8 @@ Item {
             compare(tops(6), data.tops)
             compare(foundationCounts(), data.foundations)
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
-            compare(selection(), data.before)
+            // A move clears the selection; a double tap that moves nothing leaves it.
+            compare(selection(), data.moved ? null : data.before)
             if (data.silent)
                 compare(TestSupport.takePlayedSounds(), [])
         }
@@ -322,7 +323,6 @@ Item {
 
         function test_drags(data) {
             openGame(table)
-            // A drag leaves an earlier selection alone.
             SelectionNotifier.selectCard(0, 3)
             TestSupport.takePlayedSounds()
             const source = data.from[0] === 0 ? topCard(data.from[1]) : foundation(data.from[1]).topCard
@@ -335,7 +335,8 @@ Item {
             compare(tops(6), data.tops)
             compare(foundationCounts(), data.foundations)
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
-            compare(selection(), [0, 3])
+            // A drop that moves a card clears the selection; a refused one leaves it.
+            compare(selection(), data.moved ? null : [0, 3])
             if (data.sounds !== undefined)
                 compare(TestSupport.takePlayedSounds(), data.sounds)
         }

@@ -441,16 +441,18 @@ Item {
                 compare(selection(), [0, 2])
         }
 
-        // D does what a double tap does: the card goes to its foundation if it may, the
-        // selection stays, and otherwise nothing happens, not even a sound.
+        // D does what a double tap does: the card goes to its foundation if it may (and, like
+        // every move, that clears the selection); otherwise nothing happens, not even a sound.
         function test_foundationKey_data() {
             return [
                 { tag: "to its foundation", at: [0, 3], moved: true,
                   foundations: [3, 0, 2, 0] },
-                { tag: "to its foundation, the selection stays", at: [0, 2], before: [0, 0],
-                  moved: true, foundations: [4, 0, 1, 0] },
+                { tag: "to its foundation with another card selected", at: [0, 2],
+                  before: [0, 0], moved: true, foundations: [4, 0, 1, 0] },
                 { tag: "no foundation takes it", at: [0, 0], moved: false,
                   foundations: [3, 0, 1, 0] },
+                { tag: "no foundation takes it, the selection stays", at: [0, 0],
+                  before: [0, 1], moved: false, foundations: [3, 0, 1, 0] },
                 { tag: "an empty column", at: [0, 4], moved: false, foundations: [3, 0, 1, 0] },
                 { tag: "a foundation has no double tap", at: [1, 0], moved: false,
                   foundations: [3, 0, 1, 0] }
@@ -471,7 +473,7 @@ Item {
                 wait(50)
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
             compare(foundationCounts(), data.foundations)
-            compare(selection(), data.before ? data.before : null)
+            compare(selection(), data.moved || !data.before ? null : data.before)
             if (!data.moved)
                 compare(TestSupport.takePlayedSounds(), [])
         }

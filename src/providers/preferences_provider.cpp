@@ -1,0 +1,112 @@
+#include "providers/preferences_provider.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/preference_store.h"
+
+namespace quillmar {
+
+namespace {
+
+// Larger than any screen arrangement we expect; a bigger stored value is taken as damage.
+constexpr int largestCoordinate = 100'000;
+
+std::optional<int> wholeNumber(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != double(qint64(number)) || std::abs(number) > largestCoordinate)
+        return std::nullopt;
+    return int(number);
+}
+
+} // namespace
+
+PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    const std::optional<QString> animate = m_store.getString(animateMovesKey);
+    if (animate == QStringLiteral("false"))
+        m_animateMoves = false;
+}
+
+void PreferencesNotifier::setAnimateMoves(bool animate)
+{
+    if (animate == m_animateMoves)
+        return;
+    m_animateMoves = animate;
+    m_store.setString(animateMovesKey, animate ? QStringLiteral("true") : QStringLiteral("false"));
+    Q_EMIT animateMovesChanged();
+}
+
+QRect PreferencesNotifier::initialWindowGeometry() const
+{
+    const std::optional<QString> text = m_store.getString(windowGeometryKey);
+    const std::optional<QRect> stored = text ? parseWindowGeometry(*text) : std::nullopt;
+    if (!stored)
+        return {};
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return fitToScreens(*stored, screens).value_or(QRect());
+}
+
+void PreferencesNotifier::saveWindowGeometry(int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const QJsonObject object {{QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+        {QStringLiteral("width"), width}, {QStringLiteral("height"), height}};
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    if (m_store.getString(windowGeometryKey) != text)
+        m_store.setString(windowGeometryKey, text);
+}
+
+std::optional<QRect> PreferencesNotifier::parseWindowGeometry(const QString &text)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const auto x = wholeNumber(object, "x");
+    const auto y = wholeNumber(object, "y");
+    const auto width = wholeNumber(object, "width");
+    const auto height = wholeNumber(object, "height");
+    if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
+}
+
+std::optional<QRect> PreferencesNotifier::fitToScreens(
+    const QRect &stored, const QList<QRect> &screens)
+{
+    if (screens.isEmpty())
+        return std::nullopt;
+    QRect screen = screens.first();
+    qint64 bestOverlap = 0;
+    for (const QRect &candidate : screens) {
+        const QRect overlap = candidate.intersected(stored);
+        const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        if (area > bestOverlap) {
+            bestOverlap = area;
+            screen = candidate;
+        }
+    }
+    const int width = std::min(stored.width(), screen.width());
+    const int height = std::min(stored.height(), screen.height());
+    const int x = std::clamp(stored.x(), screen.left(), screen.left() + screen.width() - width);
+    const int y = std::clamp(stored.y(), screen.top(), screen.top() + screen.height() - height);
+    return QRect(x, y, width, height);
+}
+
+} // namespace quillmar
