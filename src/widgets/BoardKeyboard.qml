@@ -280,22 +280,22 @@ Item {
 
         objectName: "keyboardCursor"
         visible: keyboard.cursorVisible && target !== null
-        x: area.x - 6
-        y: area.y - 6
-        width: area.width + 12
-        height: area.height + 12
+        x: area.x - 7
+        y: area.y - 7
+        width: area.width + 14
+        height: area.height + 14
         z: 50
-        radius: 12
+        radius: 13
         color: "transparent"
-        border.width: 1
+        border.width: 2
         border.color: Theme.deepTeal
 
         Rectangle {
             anchors.fill: parent
-            anchors.margins: 1
-            radius: parent.radius - 1
+            anchors.margins: 2
+            radius: parent.radius - 2
             color: "transparent"
-            border.width: 3
+            border.width: 4
             border.color: Theme.brightCyan
         }
     }
