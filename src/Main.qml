@@ -24,6 +24,34 @@ ApplicationWindow {
     Material.foreground: Theme.onPale
     font.family: Theme.bodyFont
 
+    // The window comes back where the player left it (see PreferencesNotifier).
+    function _saveGeometry(): void {
+        if (window.visibility === Window.Windowed)
+            PreferencesNotifier.saveWindowGeometry(window.x, window.y, window.width, window.height)
+    }
+
+    Component.onCompleted: {
+        const placed = PreferencesNotifier.initialWindowGeometry()
+        if (placed.width > 0 && placed.height > 0) {
+            window.x = placed.x
+            window.y = placed.y
+            window.width = placed.width
+            window.height = placed.height
+        }
+    }
+    onXChanged: geometrySaver.restart()
+    onYChanged: geometrySaver.restart()
+    onWidthChanged: geometrySaver.restart()
+    onHeightChanged: geometrySaver.restart()
+    onClosing: window._saveGeometry()
+
+    // Moving or resizing fires many changes: the place is stored once they have stopped.
+    Timer {
+        id: geometrySaver
+        interval: 500
+        onTriggered: window._saveGeometry()
+    }
+
     StackView {
         id: stack
         objectName: "rootStack"

@@ -84,6 +84,7 @@ bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
     std::optional<GameState> next = GameEngine::executeMove(*m_state, from, to);
     if (!next) {
         m_audio.playInvalidMove();
+        Q_EMIT moveRefused(int(from.type), from.index, int(to.type), to.index);
         return false;
     }
 
@@ -97,6 +98,7 @@ bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
 
     const GameStatus previous = m_state->status;
     publish(std::move(*next));
+    Q_EMIT cardMoved(int(from.type), from.index, int(to.type), to.index);
 
     if (m_state->status == GameStatus::won && previous != GameStatus::won) {
         m_audio.playWin();
@@ -128,14 +130,24 @@ bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
 
 void GameNotifier::undo()
 {
-    if (std::optional<GameState> previous = GameEngine::undo(*m_state))
-        publish(std::move(*previous));
+    std::optional<GameState> previous = GameEngine::undo(*m_state);
+    if (!previous)
+        return;
+    const GameMove undone = m_state->moveHistory.back();
+    publish(std::move(*previous));
+    Q_EMIT cardMoved(
+        int(undone.to.type), undone.to.index, int(undone.from.type), undone.from.index);
 }
 
 void GameNotifier::redo()
 {
-    if (std::optional<GameState> next = GameEngine::redo(*m_state))
-        publish(std::move(*next));
+    std::optional<GameState> next = GameEngine::redo(*m_state);
+    if (!next)
+        return;
+    const GameMove redone = m_state->redoStack.back();
+    publish(std::move(*next));
+    Q_EMIT cardMoved(
+        int(redone.from.type), redone.from.index, int(redone.to.type), redone.to.index);
 }
 
 bool GameNotifier::autoMoveToFoundation(const CardLocation &location)
@@ -196,6 +208,16 @@ bool GameNotifier::autoMoveToFoundation(int type, int index)
 {
     const auto from = location(type, index);
     return from && autoMoveToFoundation(*from);
+}
+
+bool GameNotifier::isLegalMove(int fromType, int fromIndex, int toType, int toIndex) const
+{
+    const auto from = location(fromType, fromIndex);
+    const auto to = location(toType, toIndex);
+    if (!from || !to)
+        return false;
+    const std::vector<CardLocation> moves = GameEngine::getValidMoves(*m_state, *from);
+    return std::find(moves.begin(), moves.end(), *to) != moves.end();
 }
 
 void GameNotifier::moveCardLater(int fromType, int fromIndex, int toType, int toIndex)
@@ -403,9 +425,8 @@ bool SelectionNotifier::selectedCardFits(int type, int index) const
     const auto to = GameNotifier::location(type, index);
     if (!to || !m_state->selectedLocation)
         return false;
-    const std::vector<CardLocation> moves
-        = GameEngine::getValidMoves(*m_game.state(), *m_state->selectedLocation);
-    return std::find(moves.begin(), moves.end(), *to) != moves.end();
+    return m_game.isLegalMove(
+        int(m_state->selectedLocation->type), m_state->selectedLocation->index, type, index);
 }
 
 int SelectionNotifier::selectedType() const

@@ -77,6 +77,8 @@ public:
     // For QML: locations as two ints, type (0 tableau, 1 foundation) and index.
     Q_INVOKABLE bool moveCard(int fromType, int fromIndex, int toType, int toIndex);
     Q_INVOKABLE bool autoMoveToFoundation(int type, int index);
+    /// Whether the rules let the top card at (fromType, fromIndex) go to (toType, toIndex) now.
+    Q_INVOKABLE bool isLegalMove(int fromType, int fromIndex, int toType, int toIndex) const;
     /// The same two operations as deferred tasks: they run once the current callback (a drop or
     /// a double tap) has returned, before the next input event or frame. Each call is carried
     /// out, also several in one turn of the event loop.
@@ -118,6 +120,12 @@ Q_SIGNALS:
     void stateChanged();
     /// An autoComplete() run has ended.
     void autoCompleteFinished();
+    /// A card went from one pile to another: a move (also one of autoComplete() or a drop), an
+    /// undo (from the move's destination back to its source) or a redo. Emitted once the new
+    /// game is published, so the piles already show the card in its new place.
+    void cardMoved(int fromType, int fromIndex, int toType, int toIndex);
+    /// moveCard() refused to move the top card at the source to the destination.
+    void moveRefused(int fromType, int fromIndex, int toType, int toIndex);
 
 private:
     void publish(GameState state);

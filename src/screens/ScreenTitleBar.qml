@@ -39,9 +39,10 @@ ToolBar {
             Keys.onEnterPressed: backButton.clicked()
             Accessible.name: "Back"
             Accessible.description: bar.backKeysText
-            ToolTip.text: "Back (" + bar.backKeysText + ")"
-            ToolTip.visible: hovered || visualFocus
-            ToolTip.delay: 600
+            AppToolTip {
+                text: "Back (" + bar.backKeysText + ")"
+                visible: backButton.hovered || backButton.visualFocus
+            }
             contentItem: Item {
                 TintedIcon {
                     anchors.centerIn: parent

@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quillmar
 
-// Sound effects and music on or off, and the way back to the default settings. Everything
-// shown comes from the settings controller, and every action goes to it.
+// Sound effects and music on or off, card slides on or off, and the way back to the defaults.
+// Everything shown comes from the settings and preferences controllers, and every action goes
+// to them.
 Page {
     id: page
 
@@ -133,6 +134,13 @@ Page {
                 on: SettingsNotifier.musicEnabled
                 onSwitched: value => SettingsNotifier.setMusicEnabled(value)
             }
+            SwitchRow {
+                objectName: "animateRow"
+                title: "Animate card moves"
+                subtitle: "Slide cards to their new place"
+                on: PreferencesNotifier.animateMoves
+                onSwitched: value => PreferencesNotifier.animateMoves = value
+            }
             Item { width: 1; height: 24 }
             Button {
                 id: resetDefaultsButton
@@ -161,6 +169,9 @@ Page {
         title: "Reset Settings"
         message: "Are you sure you want to reset all settings to defaults?"
         confirmText: "Reset"
-        onConfirmed: SettingsNotifier.resetToDefaults()
+        onConfirmed: {
+            SettingsNotifier.resetToDefaults()
+            PreferencesNotifier.animateMoves = true
+        }
     }
 }

@@ -75,13 +75,16 @@ Page {
             objectName: "resetStatisticsButton"
             width: 48
             height: 48
+            readonly property alias toolTip: resetTip
             onClicked: resetDialog.open()
             Keys.onReturnPressed: resetButton.clicked()
             Keys.onEnterPressed: resetButton.clicked()
             Accessible.name: "Reset Statistics"
-            ToolTip.text: "Reset Statistics"
-            ToolTip.visible: hovered || visualFocus
-            ToolTip.delay: 600
+            AppToolTip {
+                id: resetTip
+                text: "Reset Statistics"
+                visible: resetButton.hovered || resetButton.visualFocus
+            }
             contentItem: Item {
                 TintedIcon {
                     anchors.centerIn: parent

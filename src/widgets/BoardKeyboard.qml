@@ -169,8 +169,10 @@ Item {
         if (doubleTap) {
             // A foundation's card has no double tap, nor has an empty column.
             if (keyboard.cursorType === LocationType.Tableau
-                    && keyboard._columnCount(keyboard.cursorIndex) > 0)
+                    && keyboard._columnCount(keyboard.cursorIndex) > 0) {
+                keyboard.board._settlePendingTap()
                 keyboard.board._onTableauDoubleTap(keyboard.cursorIndex)
+            }
             return
         }
         keyboard._tap(keyboard.cursorType, keyboard.cursorIndex)
@@ -182,8 +184,10 @@ Item {
         keyboard._tap(LocationType.Tableau, column)
     }
 
-    // What a tap on the pile's top card, or on its empty slot, does.
+    // What a tap on the pile's top card, or on its empty slot, does. A mouse tap still waiting
+    // out the double-tap interval is carried out first, so that taps act in the order made.
     function _tap(type: int, index: int): void {
+        keyboard.board._settlePendingTap()
         if (type === LocationType.Foundation)
             keyboard.board._onFoundationTap(index)
         else if (keyboard._columnCount(index) > 0)

@@ -5,7 +5,8 @@ import Quillmar
 // spills a few pixels beyond this item). Reports taps only when asked to: with `tapEnabled`
 // alone a tap is reported at once; with `doubleTapEnabled` too, a double tap reports only
 // doubleTapped() and a single tap is reported once the double-tap interval has passed without
-// a second one.
+// a second one, or sooner when settleTap() is called (another tap came first elsewhere).
+// tapPending() says that such a tap is waiting.
 Item {
     id: card
 
@@ -15,8 +16,20 @@ Item {
     property bool tapEnabled: false
     property bool doubleTapEnabled: false
 
+    readonly property bool tapIsPending: pendingTap.running
+
     signal tapped()
     signal doubleTapped()
+    signal tapPending()
+
+    // Reports a waiting single tap now instead of at the end of the double-tap interval.
+    function settleTap(): void {
+        if (!pendingTap.running)
+            return
+        pendingTap.stop()
+        if (card.tapEnabled)
+            card.tapped()
+    }
 
     width: cardWidth
     height: cardWidth / CardMetrics.widthToHeight
@@ -46,6 +59,7 @@ Item {
                 card.doubleTapped()
             } else if (tapCount === 1 && card.doubleTapEnabled) {
                 pendingTap.restart()
+                card.tapPending()
             } else if (card.tapEnabled) {
                 card.tapped()
             }

@@ -8,7 +8,9 @@ import Quillmar
 // itself stays in its pile at half opacity. The copy carries the payload: its Drag keys are
 // [dragKey] ("tableau" for a column's top card, "foundation" for a foundation's), and its
 // `sourceIndex` is the column or foundation it came from. Dropped outside any accepting
-// target, the drag ends with nothing done.
+// target, the drag ends with nothing done. dragEnded() tells where the copy was let go, in
+// scene coordinates, and whether a target took it, so that the table can slide the card from
+// there.
 CardWidget {
     id: card
 
@@ -18,9 +20,15 @@ CardWidget {
     // The item the copy is put in while it follows the pointer; the window's content when unset.
     property Item dragLayer: null
 
+    // Drawn with no ink while a moving copy of it is on its way (see GameBoard's slides).
+    property bool concealed: false
+
     readonly property bool dragging: dragHandler.active
     property Item _copy: null
     property point _grab
+
+    signal dragStarted()
+    signal dragEnded(point scenePosition, bool accepted)
 
     function _startDrag(): void {
         const layer = card.dragLayer ? card.dragLayer : card.Window.contentItem
@@ -37,6 +45,7 @@ CardWidget {
         card._copy.Drag.hotSpot = card._grab
         card._follow()
         card._copy.Drag.active = true
+        card.dragStarted()
     }
 
     function _follow(): void {
@@ -53,14 +62,17 @@ CardWidget {
         if (!copy)
             return
         card._copy = null
+        let accepted = false
         if (drop)
-            copy.Drag.drop()
+            accepted = copy.Drag.drop() !== Qt.IgnoreAction
         else
             copy.Drag.cancel()
+        const at = copy.mapToItem(null, 0, 0)
         copy.destroy()
+        card.dragEnded(at, accepted)
     }
 
-    opacity: dragging ? 0.5 : 1
+    opacity: concealed ? 0 : dragging ? 0.5 : 1
 
     DragHandler {
         id: dragHandler

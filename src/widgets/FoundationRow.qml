@@ -12,13 +12,19 @@ Row {
     property var foundations: []
     property real cardWidth: 60
     property Item dragLayer: null
+    // The selected foundation, or -1.
+    property int selectedIndex: -1
+    // Whether the top card of column `column` may go on foundation `index`; null: no marking.
+    property var acceptsDrop: null
 
     signal tapped(int foundationIndex)
     signal dropped(int sourceColumn, int foundationIndex)
+    signal dragStarted(int foundationIndex)
+    signal dragEnded(int foundationIndex, point scenePosition, bool accepted)
 
     // The pile of foundation `index`.
-    function pileAt(index: int): Item {
-        return piles.itemAt(index)
+    function pileAt(index: int): FoundationPile {
+        return piles.itemAt(index) as FoundationPile
     }
 
     leftPadding: 4
@@ -38,8 +44,12 @@ Row {
             foundationIndex: index
             cardWidth: row.cardWidth
             dragLayer: row.dragLayer
+            selected: row.selectedIndex === index
+            acceptsDrop: row.acceptsDrop ? column => row.acceptsDrop(column, index) : null
             onTapped: row.tapped(index)
             onDropped: sourceColumn => row.dropped(sourceColumn, index)
+            onCardDragStarted: row.dragStarted(index)
+            onCardDragEnded: (at, accepted) => row.dragEnded(index, at, accepted)
         }
     }
 }

@@ -12,6 +12,12 @@ import Quillmar
 // The board keeps no game state: it binds to the game and selection controllers. The piles are
 // list models updated row by row, so a move touches only the card items that moved; the clock
 // is refreshed by tick(), which redraws the clock text and nothing else.
+//
+// Taps act in the order they were made: a column card waits out the double-tap interval, but
+// any other tap (or drag, or button) settles that waiting tap first. The selected card wears a
+// mint ring; a tap on the table's background lets go of it. Every move is drawn as a slide of
+// one card item, the same for every move, from the old place to the new one, while the piles
+// already show the new position; a refused move shakes the card.
 Item {
     id: board
 
@@ -21,6 +27,10 @@ Item {
     // Whether the keys and shortcuts of the table work: the game screen turns them off while an
     // end-of-game overlay is up or another page covers the game.
     property bool keysEnabled: true
+    // Cards slide to their new place instead of jumping there.
+    property bool animateMoves: PreferencesNotifier.animateMoves
+    // How long a slide takes, in milliseconds.
+    property int slideDuration: 180
 
     // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85.
     readonly property int cardWidth: _calculateCardWidth(width)
@@ -41,14 +51,30 @@ Item {
     readonly property alias menuSheet: menuSheet
     readonly property alias newGameDialog: newGameDialog
     readonly property alias keyboard: keyboard
+    // The card item that draws every slide, and whether a slide is running.
+    readonly property alias movingCard: movingCard
+    readonly property bool sliding: slide.running
+    readonly property bool shaking: shake.running
 
     // What the board shows of the game (nothing while no game is set).
     readonly property int _status: game ? game.status : GameStatus.NotStarted
     readonly property var _tableau: game ? game.tableau : []
     readonly property var _foundations: game ? game.foundations : []
 
+    // The selected pile, or -1 for both when nothing is selected.
+    readonly property int _selectedType: selection && selection.hasSelection ? selection.selectedType : -1
+    readonly property int _selectedIndex: selection && selection.hasSelection ? selection.selectedIndex : -1
+
     // Whole seconds the game has run; -1 while it has no start time.
     property int _elapsed: -1
+    // The column whose top card's single tap is waiting for a possible second tap, or -1.
+    property int _pendingColumn: -1
+    // Where a dropped card was let go, until its move is carried out: {type, index, at}.
+    property var _dropOrigin: null
+    // The pile ({type, index}) whose top card is hidden while the moving card travels to it.
+    property var _arriving: null
+    // The pile whose top card shakes once the moving card is back (a refused drop).
+    property var _shakeAfterSlide: null
 
     // Re-reads the game's elapsed time: the game screen calls this once a second while the
     // game is in progress.
@@ -71,36 +97,218 @@ Item {
     }
 
     // The column item of tableau column `index` (0 to 12).
-    function columnAt(index: int): Item {
-        return index < 7 ? firstRow.itemAt(index) : secondRow.itemAt(index - 7)
+    function columnAt(index: int): TableauColumn {
+        return (index < 7 ? firstRow.itemAt(index) : secondRow.itemAt(index - 7)) as TableauColumn
     }
 
     // The selection controller clears the selection whenever the game changes.
+    // The pile item of a location: a column or a foundation; null for anything else.
+    function pileAt(type: int, index: int): Item {
+        if (type === LocationType.Tableau)
+            return index >= 0 && index < 13 ? board.columnAt(index) : null
+        if (type === LocationType.Foundation)
+            return index >= 0 && index < 4 ? foundationRow.pileAt(index) : null
+        return null
+    }
+
+    // How many cards the pile at a location holds.
+    function _countOf(type: int, index: int): int {
+        return type === LocationType.Tableau ? board.columnAt(index).count
+                                             : foundationRow.pileAt(index).count
+    }
+
+    // The card item on top of a pile, or null.
+    function _topCardOf(type: int, index: int): CardWidget {
+        if (type === LocationType.Tableau) {
+            const column = board.columnAt(index)
+            return column.count > 0 ? column.cardAt(column.count - 1) as CardWidget : null
+        }
+        return foundationRow.pileAt(index).topCard as CardWidget
+    }
+
+    // Hides (or shows again) the top card of a pile while the moving card travels to it.
+    function _conceal(type: int, index: int, concealed: bool): void {
+        if (type === LocationType.Tableau)
+            board.columnAt(index).concealTop = concealed
+        else
+            foundationRow.pileAt(index).concealTop = concealed
+    }
+
+    // The top-left corner, in the moving card's layer, of row `row` of a pile holding `cards`.
+    function _placeOf(type: int, index: int, row: int, cards: int): point {
+        if (type === LocationType.Tableau) {
+            const column = board.columnAt(index)
+            const p = column.rowPosition(row, cards)
+            return motionLayer.mapFromItem(column, p.x, p.y)
+        }
+        return motionLayer.mapFromItem(foundationRow.pileAt(index), 0, 0)
+    }
+
+    // A column's top card tapped once waits for a possible second tap. Another tap anywhere
+    // settles it first, so that taps act in the order they were made.
+    function _settlePendingTap(): void {
+        const column = board._pendingColumn
+        if (column < 0)
+            return
+        board._pendingColumn = -1
+        board.columnAt(column).settlePendingTap()
+    }
+
+    function _onTableauTapPending(column: int): void {
+        if (board._pendingColumn !== column)
+            board._settlePendingTap()
+        board._pendingColumn = column
+        // With a card selected that this column takes, the tap is the move: no need to wait.
+        if (board.selection.selectedCardFits(LocationType.Tableau, column))
+            board._settlePendingTap()
+    }
+
+    // Whether the top card at (type, index) may go to (toType, toIndex) now.
+    function _fits(type: int, index: int, toType: int, toIndex: int): bool {
+        return board.game.isLegalMove(type, index, toType, toIndex)
+    }
+
+    // A tap on the table itself, not on a pile or the header: lets go of the selection.
+    function _onBackgroundTap(point: point): void {
+        // The header is no part of the table: a press on a disabled button there does nothing.
+        if (header.contains(header.mapFromItem(board, point.x, point.y)))
+            return
+        for (let i = 0; i < 17; ++i) {
+            const pile = i < 13 ? board.columnAt(i) as Item : foundationRow.pileAt(i - 13) as Item
+            const p = pile.mapFromItem(board, point.x, point.y)
+            if (p.x >= 0 && p.y >= 0 && p.x < pile.width && p.y < Math.max(pile.height, board.cardHeight))
+                return
+        }
+        board._settlePendingTap()
+        board.selection.clearSelection()
+    }
+
     function _undo(): void {
+        board._settlePendingTap()
         board.game.undo()
     }
 
     function _redo(): void {
+        board._settlePendingTap()
         board.game.redo()
     }
 
     function _backToMenu(): void {
+        board._settlePendingTap()
         Router.pop()
     }
 
     // Starts playing the game out by foundation moves and returns at once.
     function _startAutoComplete(): void {
+        board._settlePendingTap()
         board.game.autoComplete()
     }
 
     // The header's New Game: asks first; its "New Game" deals at once.
     function _showNewGameConfirmation(): void {
+        board._settlePendingTap()
         newGameDialog.open()
+    }
+
+    // ---- moving cards ----
+
+    // Draws the card now on top of a pile travelling from `from` (in the moving card's layer)
+    // to its place. A slide still running is finished first.
+    function _slideTo(type: int, index: int, from: point): void {
+        if (slide.running)
+            slide.complete()
+        const card = board._topCardOf(type, index)
+        if (!card)
+            return
+        const count = board._countOf(type, index)
+        const to = board._placeOf(type, index, count - 1, count)
+        movingCard.suit = card.suit
+        movingCard.rank = card.rank
+        board._arriving = { type: type, index: index }
+        board._conceal(type, index, true)
+        slideX.from = from.x
+        slideX.to = to.x
+        slideY.from = from.y
+        slideY.to = to.y
+        movingCard.x = from.x
+        movingCard.y = from.y
+        movingCard.visible = true
+        slide.start()
+    }
+
+    function _slideEnded(): void {
+        movingCard.visible = false
+        const arriving = board._arriving
+        board._arriving = null
+        if (arriving)
+            board._conceal(arriving.type, arriving.index, false)
+        const shaken = board._shakeAfterSlide
+        board._shakeAfterSlide = null
+        if (shaken)
+            board._shake(shaken.type, shaken.index)
+    }
+
+    function _isPile(type: int, index: int): bool {
+        return (type === LocationType.Tableau && index >= 0 && index < 13)
+                || (type === LocationType.Foundation && index >= 0 && index < 4)
+    }
+
+    // A card went from one pile to another: slide it from where it was.
+    function _onCardMoved(fromType: int, fromIndex: int, toType: int, toIndex: int): void {
+        const origin = board._dropOrigin
+        board._dropOrigin = null
+        if (!board.animateMoves || !board._isPile(fromType, fromIndex) || !board._isPile(toType, toIndex)) {
+            if (slide.running)
+                slide.complete()
+            return
+        }
+        const dropped = origin !== null && origin.type === fromType && origin.index === fromIndex
+        const left = board._countOf(fromType, fromIndex)
+        const from = dropped ? motionLayer.mapFromItem(null, origin.at.x, origin.at.y)
+                             : board._placeOf(fromType, fromIndex, left, left + 1)
+        board._slideTo(toType, toIndex, from)
+    }
+
+    // A move was refused: a dropped card slides back, and the card shakes.
+    function _onMoveRefused(fromType: int, fromIndex: int): void {
+        const origin = board._dropOrigin
+        board._dropOrigin = null
+        if (!board._isPile(fromType, fromIndex))
+            return
+        if (board.animateMoves && origin !== null && origin.type === fromType && origin.index === fromIndex) {
+            board._slideTo(fromType, fromIndex, motionLayer.mapFromItem(null, origin.at.x, origin.at.y))
+            board._shakeAfterSlide = { type: fromType, index: fromIndex }
+        } else {
+            board._shake(fromType, fromIndex)
+        }
+    }
+
+    // A dragged card was let go at `at` (scene coordinates). Taken by a pile, its move follows
+    // one turn of the event loop later; taken by none, it slides back to its pile.
+    function _onDragEnded(type: int, index: int, at: point, accepted: bool): void {
+        if (accepted) {
+            board._dropOrigin = { type: type, index: index, at: at }
+            return
+        }
+        if (board.animateMoves)
+            board._slideTo(type, index, motionLayer.mapFromItem(null, at.x, at.y))
+    }
+
+    // A short sideways shake of the top card of a pile.
+    function _shake(type: int, index: int): void {
+        if (shake.running)
+            shake.complete()
+        const card = board._topCardOf(type, index)
+        if (!card)
+            return
+        shake.card = card
+        shake.start()
     }
 
     // Names the best move in a message and selects its card, so that a tap on the destination
     // makes it. Every press shows one more message; no card moves.
     function _showHint(): void {
+        board._settlePendingTap()
         const hint = board.game.firstHint()
         if (hint.fromType === undefined) {
             messages.show("No moves available!", Theme.darkBlue, 4000)
@@ -111,6 +319,7 @@ Item {
     }
 
     function _showMenu(): void {
+        board._settlePendingTap()
         menuSheet.open()
     }
 
@@ -121,19 +330,29 @@ Item {
 
     // Taps: the selection controller decides what each one means (select, clear, move, refuse).
     function _onTableauTap(column: int): void {
+        if (board._pendingColumn === column)
+            board._pendingColumn = -1
+        else
+            board._settlePendingTap()
         board.selection.tapColumn(column)
     }
 
     function _onFoundationTap(foundation: int): void {
+        board._settlePendingTap()
         board.selection.tapFoundation(foundation)
     }
 
     function _onEmptyTableauTap(column: int): void {
+        board._settlePendingTap()
         board.selection.tapEmptyColumn(column)
     }
 
     // Double taps and drops reach the game once the gesture's own callback has returned.
     function _onTableauDoubleTap(column: int): void {
+        if (board._pendingColumn === column)
+            board._pendingColumn = -1
+        else
+            board._settlePendingTap()
         board.game.autoMoveToFoundationLater(LocationType.Tableau, column)
     }
 
@@ -161,6 +380,17 @@ Item {
     Connections {
         target: board.game
         function onStateChanged() { board.tick() }
+        function onCardMoved(fromType: int, fromIndex: int, toType: int, toIndex: int) {
+            board._onCardMoved(fromType, fromIndex, toType, toIndex)
+        }
+        function onMoveRefused(fromType: int, fromIndex: int, toType: int, toIndex: int) {
+            board._onMoveRefused(fromType, fromIndex)
+        }
+    }
+
+    // Taps on the table that land on no pile.
+    TapHandler {
+        onTapped: eventPoint => board._onBackgroundTap(eventPoint.position)
     }
 
     Connections {
@@ -177,6 +407,7 @@ Item {
         property var commands: []
         readonly property string keysText: commands.map(c => KeySequences.textOf(c))
                                                    .filter(t => t.length > 0).join(", ")
+        readonly property alias toolTip: toolTip
 
         implicitWidth: 30
         implicitHeight: 30
@@ -191,13 +422,17 @@ Item {
         opacity: enabled ? 1 : 0.3
         // Reached by Tab, never by a click, so a click leaves the keyboard's place alone.
         focusPolicy: Qt.TabFocus
-        ToolTip.visible: (hovered || visualFocus) && tip.length > 0
-        ToolTip.delay: 600
-        ToolTip.text: keysText.length > 0 ? tip + " (" + keysText + ")" : tip
         Accessible.name: tip
         Accessible.description: keysText
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
+
+        AppToolTip {
+            id: toolTip
+            // The keys that do the same follow the name.
+            text: button.keysText.length > 0 ? button.tip + " (" + button.keysText + ")" : button.tip
+            visible: (button.hovered || button.visualFocus) && button.tip.length > 0
+        }
 
         FocusRing {
             control: button
@@ -303,6 +538,10 @@ Item {
             foundations: board._foundations
             cardWidth: board.cardWidth
             dragLayer: cardDragLayer
+            selectedIndex: board._selectedType === LocationType.Foundation ? board._selectedIndex : -1
+            acceptsDrop: (column, index) => board._fits(LocationType.Tableau, column, LocationType.Foundation, index)
+            onDragStarted: board._settlePendingTap()
+            onDragEnded: (index, at, accepted) => board._onDragEnded(LocationType.Foundation, index, at, accepted)
             onTapped: index => board._onFoundationTap(index)
             onDropped: (sourceColumn, index) => board._onFoundationDrop(sourceColumn, index)
         }
@@ -339,7 +578,12 @@ Item {
                         cardWidth: board.cardWidth
                         maxHeight: board.columnMaxHeight
                         dragLayer: cardDragLayer
+                        selected: board._selectedType === LocationType.Tableau && board._selectedIndex === columnIndex
+                        acceptsDrop: (type, source) => board._fits(type, source, LocationType.Tableau, columnIndex)
                         onCardTapped: c => board._onTableauTap(c)
+                        onCardTapPending: c => board._onTableauTapPending(c)
+                        onCardDragStarted: board._settlePendingTap()
+                        onCardDragEnded: (c, at, accepted) => board._onDragEnded(LocationType.Tableau, c, at, accepted)
                         onCardDoubleTapped: c => board._onTableauDoubleTap(c)
                         onEmptyTapped: c => board._onEmptyTableauTap(c)
                         onCardDropped: (source, target) => board._onCardDrop(source, target)
@@ -368,7 +612,12 @@ Item {
                         cardWidth: board.cardWidth
                         maxHeight: board.columnMaxHeight
                         dragLayer: cardDragLayer
+                        selected: board._selectedType === LocationType.Tableau && board._selectedIndex === columnIndex
+                        acceptsDrop: (type, source) => board._fits(type, source, LocationType.Tableau, columnIndex)
                         onCardTapped: c => board._onTableauTap(c)
+                        onCardTapPending: c => board._onTableauTapPending(c)
+                        onCardDragStarted: board._settlePendingTap()
+                        onCardDragEnded: (c, at, accepted) => board._onDragEnded(LocationType.Tableau, c, at, accepted)
                         onCardDoubleTapped: c => board._onTableauDoubleTap(c)
                         onEmptyTapped: c => board._onEmptyTableauTap(c)
                         onCardDropped: (source, target) => board._onCardDrop(source, target)
@@ -430,13 +679,15 @@ Item {
         Material.foreground: Theme.deepTeal
         Material.elevation: 6
         focusPolicy: Qt.TabFocus
-        ToolTip.visible: (hovered || visualFocus)
-        ToolTip.delay: 600
-        ToolTip.text: text + " (" + KeySequences.textOf("finish") + ")"
         Accessible.description: KeySequences.textOf("finish")
         Keys.onReturnPressed: finishButton.clicked()
         Keys.onEnterPressed: finishButton.clicked()
         onClicked: board._startAutoComplete()
+
+        AppToolTip {
+            text: finishButton.text + " (" + KeySequences.textOf("finish") + ")"
+            visible: finishButton.hovered || finishButton.visualFocus
+        }
 
         FocusRing {
             control: finishButton
@@ -451,6 +702,57 @@ Item {
         board: board
         active: board.keysEnabled
         z: 50
+    }
+
+    // The card that draws every slide: one item for all moves, shown only while it travels.
+    Item {
+        id: motionLayer
+
+        anchors.fill: parent
+        z: 90
+
+        CardWidget {
+            id: movingCard
+
+            objectName: "movingCard"
+            visible: false
+            cardWidth: board.cardWidth
+        }
+    }
+
+    ParallelAnimation {
+        id: slide
+
+        onRunningChanged: if (!running) board._slideEnded()
+
+        NumberAnimation {
+            id: slideX
+            target: movingCard
+            property: "x"
+            duration: board.slideDuration
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            id: slideY
+            target: movingCard
+            property: "y"
+            duration: board.slideDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    // A refused card shakes sideways about its place.
+    SequentialAnimation {
+        id: shake
+
+        property Item card: null
+
+        onRunningChanged: if (!running && card) card.x = 0
+
+        NumberAnimation { target: shake.card; property: "x"; to: -7; duration: 40; easing.type: Easing.OutQuad }
+        NumberAnimation { target: shake.card; property: "x"; to: 7; duration: 60; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: shake.card; property: "x"; to: -4; duration: 50; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: shake.card; property: "x"; to: 0; duration: 40; easing.type: Easing.InQuad }
     }
 
     // The copies of dragged cards live here, above everything else on the board.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quillmar
 
 // Short messages at the bottom of the screen, one at a time. Each message has its own text,
 // background colour and duration; a message asked for while another is on screen waits until
@@ -10,7 +11,7 @@ Item {
 
     // The message on screen ("" when there is none) and how many wait behind it.
     readonly property string currentText: _current ? _current.text : ""
-    readonly property color currentColor: _current ? _current.color : "transparent"
+    readonly property color currentColor: _current ? _current.color : Theme.none
     readonly property int currentDuration: _current ? _current.duration : 0
     readonly property int pendingCount: _pending.length
 
@@ -79,7 +80,8 @@ Item {
             x: 16
             width: parent.width - 32
             text: queue.currentText
-            color: Theme.white
+            // At least 4.5:1 against the message's own background.
+            color: Theme.textOn(queue.currentColor)
             font.pixelSize: 14
             wrapMode: Text.Wrap
         }

@@ -15,6 +15,9 @@ import Quillmar
 // index). The whole column is a drop target for a column's top card (except its own) and for a
 // foundation's top card; it accepts them without asking the rules. An empty column is an empty
 // slot that reports taps and takes drops the same way.
+//
+// A mint ring marks the top card while it is `selected`, and while a dragged card that
+// `acceptsDrop` says may land here is over the column.
 Item {
     id: column
 
@@ -25,6 +28,12 @@ Item {
     property real cardWidth: 60
     property real maxHeight: Infinity
     property Item dragLayer: null
+    // The top card is the selection.
+    property bool selected: false
+    // Whether the top card of pile (type, index) may be put on this column; null: no marking.
+    property var acceptsDrop: null
+    // The top card is drawn with no ink while a moving copy is on its way to it.
+    property bool concealTop: false
 
     readonly property int count: pile ? pile.count : 0
     readonly property real cardHeight: cardWidth / CardMetrics.widthToHeight
@@ -37,11 +46,20 @@ Item {
                                  : fanStep
     // The top card while it is dragged, else null.
     readonly property Item draggedCard: _draggedCard
+    // A dragged card is over the column, and one that may land here.
+    readonly property bool containsDrag: dropArea.containsDrag
+    readonly property bool dropMarked: dropArea.containsDrag && column._dragFits
+    property bool _dragFits: false
 
     property Item _draggedCard: null
 
     signal cardTapped(int columnIndex)
     signal cardDoubleTapped(int columnIndex)
+    // The top card was tapped once and waits to see whether a second tap follows.
+    signal cardTapPending(int columnIndex)
+    signal cardDragStarted(int columnIndex)
+    // The dragged top card was let go at `scenePosition`; `accepted` when a pile took it.
+    signal cardDragEnded(int columnIndex, point scenePosition, bool accepted)
     signal emptyTapped(int columnIndex)
     // The top card of column `sourceColumn` was dropped here.
     signal cardDropped(int sourceColumn, int columnIndex)
@@ -52,6 +70,24 @@ Item {
     // The card item of row `row`, bottom card 0; null when there is none.
     function cardAt(row: int): Item {
         return cards.itemAt(row)
+    }
+
+    // Where the top-left corner of row `row` lies while the column holds `cards` cards.
+    function rowPosition(row: int, cards: int): point {
+        const natural = cards > 1 ? column.fanStep * (cards - 1) + column.cardHeight : column.cardHeight
+        const step = cards < 2 ? 0
+                     : natural > column.heightLimit ? (column.heightLimit - column.cardHeight) / (cards - 1)
+                     : column.fanStep
+        return Qt.point(0, row * step)
+    }
+
+    // Reports a tap that waits for a possible second one now.
+    function settlePendingTap(): void {
+        for (let row = 0; row < column.count; ++row) {
+            const card = cards.itemAt(row) as CardWidget
+            if (card && card.tapIsPending)
+                card.settleTap()
+        }
     }
 
     width: cardWidth
@@ -88,22 +124,53 @@ Item {
             sourceIndex: column.columnIndex
             dragLayer: column.dragLayer
 
+            concealed: column.concealTop && model.isTop === true
+
             onTapped: column.cardTapped(column.columnIndex)
             onDoubleTapped: column.cardDoubleTapped(column.columnIndex)
+            onTapPending: column.cardTapPending(column.columnIndex)
+            onDragStarted: column.cardDragStarted(column.columnIndex)
+            onDragEnded: (at, accepted) => column.cardDragEnded(column.columnIndex, at, accepted)
             onDraggingChanged: column._draggedCard = dragging ? this : null
         }
     }
 
+    // The selection and drop-target mark, around the top card.
+    Rectangle {
+        objectName: "pileMark"
+        visible: column.count > 0 && (column.selected || column.dropMarked)
+        x: -4
+        y: (column.count - 1) * column.step - 4
+        z: column.count + 1
+        width: column.cardWidth + 8
+        height: column.cardHeight + 8
+        radius: 12
+        color: column.dropMarked ? Theme.mintWash : Theme.none
+        border.width: 3
+        border.color: Theme.mint
+    }
+
     DropArea {
+        id: dropArea
+
         anchors.fill: parent
         keys: ["tableau", "foundation"]
 
         onEntered: drag => {
+            const fromTableau = drag.keys.indexOf("tableau") >= 0
             // A card dropped back on its own column is no drop at all.
-            if (drag.keys.indexOf("tableau") >= 0 && drag.source.sourceIndex === column.columnIndex)
+            if (fromTableau && drag.source.sourceIndex === column.columnIndex) {
                 drag.accepted = false
+                column._dragFits = false
+                return
+            }
+            column._dragFits = column.acceptsDrop !== null
+                    && column.acceptsDrop(fromTableau ? LocationType.Tableau : LocationType.Foundation,
+                                          drag.source.sourceIndex)
         }
+        onExited: column._dragFits = false
         onDropped: drop => {
+            column._dragFits = false
             const source = drop.source.sourceIndex
             if (drop.keys.indexOf("tableau") >= 0) {
                 if (source === column.columnIndex)

@@ -16,6 +16,7 @@ QtObject {
     readonly property color white: "#FFFFFF"
 
     // Derived shades, each for one purpose.
+    readonly property color none: "transparent"
     readonly property color rippleOnDark: Qt.rgba(1, 1, 1, 0.12)      // menu button press
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.7)              // behind end-of-game overlays
     readonly property color cardEdge: "#DDE7EE"                       // edge of white list cards
@@ -29,6 +30,16 @@ QtObject {
     // Text on the pale background, and its dimmed form for secondary lines.
     readonly property color onPale: "#1A1A2E"
     readonly property color onPaleDim: "#5C6470"
+
+    // The text colour of the palette that reads best on `background`: light text on dark
+    // colours, dark ink on light ones (on mint, for example, 7.6:1 where light text gives 2.2:1).
+    function textOn(background: color): color {
+        const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        const luminance = 0.2126 * linear(background.r) + 0.7152 * linear(background.g)
+                + 0.0722 * linear(background.b)
+        const inkLuminance = 0.0115 // onPale
+        return 1.05 / (luminance + 0.05) >= (luminance + 0.05) / (inkLuminance + 0.05) ? lightText : onPale
+    }
 
     readonly property string bodyFont: "Poppins"
     readonly property string titleFont: "Righteous"

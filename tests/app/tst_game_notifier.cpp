@@ -391,6 +391,68 @@ private Q_SLOTS:
         QCOMPARE(sounds(m_scope->recorder.take()), QStringList());
     }
 
+    // Which card each operation tells the table it moved, from where to where, and which move
+    // it refused. Columns: 4 holds K♣ under 7♦, 5 holds 8♠, 6 holds A♥.
+    void moveSignals_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("moved");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addRow("move") << QStringList {"move 0 4 0 5"} << QStringList {"0 4 > 0 5"}
+                              << QStringList();
+        QTest::addRow("to a foundation")
+            << QStringList {"auto 0 6"} << QStringList {"0 6 > 1 0"} << QStringList();
+        QTest::addRow("refused") << QStringList {"move 0 5 0 4"} << QStringList()
+                                 << QStringList {"0 5 > 0 4"};
+        QTest::addRow("undo goes back the other way")
+            << QStringList {"move 0 4 0 5", "undo"} << QStringList {"0 4 > 0 5", "0 5 > 0 4"}
+            << QStringList();
+        QTest::addRow("redo") << QStringList {"move 0 4 0 5", "undo", "redo"}
+                              << QStringList {"0 4 > 0 5", "0 5 > 0 4", "0 4 > 0 5"}
+                              << QStringList();
+        QTest::addRow("nothing to undo")
+            << QStringList {"undo", "redo"} << QStringList() << QStringList();
+        QTest::addRow("a new deal moves no card")
+            << QStringList {"deal"} << QStringList() << QStringList();
+    }
+
+    void moveSignals()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, moved);
+        QFETCH(QStringList, refused);
+        start(position({{4, {C(Suit::clubs, 13), C(Suit::diamonds, 7)}}, {5, {C(Suit::spades, 8)}},
+                           {6, {C(Suit::hearts, 1)}}},
+            {}));
+        QSignalSpy movedSpy(game(), &GameNotifier::cardMoved);
+        QSignalSpy refusedSpy(game(), &GameNotifier::moveRefused);
+        for (const QString &step : steps) {
+            const QStringList w = step.split(u' ');
+            if (w[0] == u"move")
+                game()->moveCard(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
+            else if (w[0] == u"auto")
+                game()->autoMoveToFoundation(w[1].toInt(), w[2].toInt());
+            else if (w[0] == u"undo")
+                game()->undo();
+            else if (w[0] == u"redo")
+                game()->redo();
+            else
+                game()->newGame();
+        }
+        const auto describe = [](const QSignalSpy &spy) {
+            QStringList lines;
+            for (const QList<QVariant> &args : spy)
+                lines << QStringLiteral("%1 %2 > %3 %4")
+                             .arg(args[0].toInt())
+                             .arg(args[1].toInt())
+                             .arg(args[2].toInt())
+                             .arg(args[3].toInt());
+            return lines;
+        };
+        QCOMPARE(describe(movedSpy), moved);
+        QCOMPARE(describe(refusedSpy), refused);
+    }
+
     void autoCompleteWithNothingToDo()
     {
         QSignalSpy finished(game(), &GameNotifier::autoCompleteFinished);

@@ -15,6 +15,7 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
 #include "providers/statistics_provider.h"
@@ -79,10 +80,12 @@ public:
         m_store->setString(key, text);
     }
 
-    // Removes the saved game, the settings and the statistics from the store.
+    // Removes the saved game, the settings, the statistics and the other preferences from the
+    // store.
     Q_INVOKABLE void clearStore()
     {
-        for (const char *key : {"game_state", "settings", "statistics"})
+        for (const char *key :
+            {"game_state", "settings", "statistics", "animate_card_moves", "window_geometry"})
             m_store->remove(QString::fromLatin1(key));
     }
 
@@ -106,6 +109,7 @@ public:
         m_providers->selection()->clearSelection();
         m_providers->settings()->resetToDefaults();
         m_providers->statistics()->resetStatistics();
+        m_providers->preferences()->setAnimateMoves(true);
         clearStore();
     }
 

@@ -37,8 +37,11 @@ Item {
             property var calls: []
 
             signal stateChanged()
+            signal cardMoved(int fromType, int fromIndex, int toType, int toIndex)
+            signal moveRefused(int fromType, int fromIndex, int toType, int toIndex)
 
             function elapsedSeconds() { return elapsed }
+            function isLegalMove(fromType, fromIndex, toType, toIndex) { return false }
             function undo() { calls.push("undo") }
             function redo() { calls.push("redo") }
             function autoComplete() { calls.push("autoComplete") }
@@ -50,8 +53,13 @@ Item {
 
         QtObject {
             property var calls: []
+            property bool hasSelection: false
+            property int selectedType: -1
+            property int selectedIndex: -1
 
             signal selectionChanged()
+
+            function selectedCardFits(type, index) { return false }
 
             function clearSelection() { calls.push("clearSelection") }
         }
@@ -384,7 +392,7 @@ Item {
                 const b = button(board, names[i])
                 compare(b.text, tips[i])
                 compare(b.Accessible.name, tips[i])
-                compare(b.ToolTip.text, keyTips[i])
+                compare(b.toolTip.text, keyTips[i])
                 compare(b.icon.width, 22)
                 compare(b.icon.color, Theme.deepTeal)
                 const x = b.mapToItem(board, 0, 0).x

@@ -26,6 +26,9 @@ Item {
             TestSupport.resetControllers()
             page = createTemporaryObject(settingsComponent, root)
             waitForItemPolished(page)
+            // The rows lay out their switches in a later polish pass.
+            for (const name of ["soundRow", "musicRow", "animateRow"])
+                waitForItemPolished(findChild(page, name).toggle.parent)
             failOnWarning(/.?/)
         }
 

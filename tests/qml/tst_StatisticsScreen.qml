@@ -139,7 +139,7 @@ Item {
         function test_resetDialog(data) {
             play([{ won: true, moves: 80, seconds: 200 }])
             open()
-            compare(page.resetButton.ToolTip.text, "Reset Statistics")
+            compare(page.resetButton.toolTip.text, "Reset Statistics")
             mouseClick(page.resetButton)
             const dialog = page.resetDialog
             tryCompare(dialog, "opened", true)
