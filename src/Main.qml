@@ -65,4 +65,11 @@ ApplicationWindow {
     GameSaver {
         window: window
     }
+
+    // Quitting from the keyboard is closing the window, so it saves the same way. Like every
+    // shortcut it rests while a dialog or a sheet is open.
+    Shortcut {
+        sequences: KeySequences.of("quit")
+        onActivated: window.close()
+    }
 }

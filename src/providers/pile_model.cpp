@@ -69,6 +69,8 @@ void PileModel::setCards(const Pile &cards)
     }
     if (oldSize != cards.size())
         Q_EMIT countChanged();
+    // Any change reaches the top: the piles differ at least in their last card.
+    Q_EMIT topChanged();
 }
 
 } // namespace quillmar

@@ -19,6 +19,9 @@ class PileModel : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("Piles are made by GameNotifier.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    /// The top card's suit and rank ordinals; -1 for an empty pile.
+    Q_PROPERTY(int topSuit READ topSuit NOTIFY topChanged)
+    Q_PROPERTY(int topRank READ topRank NOTIFY topChanged)
 
 public:
     enum Role {
@@ -38,12 +41,16 @@ public:
 
     [[nodiscard]] int count() const { return int(m_cards.size()); }
     [[nodiscard]] const Pile &cards() const { return m_cards; }
+    [[nodiscard]] int topSuit() const { return m_cards.empty() ? -1 : int(m_cards.back().suit); }
+    [[nodiscard]] int topRank() const { return m_cards.empty() ? -1 : int(m_cards.back().rank); }
 
     /// Makes the model show `cards`, touching only the rows that changed.
     void setCards(const Pile &cards);
 
 Q_SIGNALS:
     void countChanged();
+    /// A different card (or none) is now on top.
+    void topChanged();
 
 private:
     Pile m_cards;

@@ -7,7 +7,11 @@ import Quillmar
 // What both end-of-game overlays share: a black veil over the whole page that takes every tap,
 // drag and wheel turn, so that the table beneath does not react, and one dark blue card in its
 // middle holding the overlay's column of content and, below it, two buttons.
-Item {
+//
+// The overlay takes the keyboard while it is up: Tab and Shift+Tab go between its two buttons,
+// Space presses the one that has the focus, and Return presses it too, or the right-hand
+// button when neither has the focus.
+FocusScope {
     id: overlay
 
     // The overlay's own lines, top to bottom, centred in the card.
@@ -35,6 +39,12 @@ Item {
         font.pixelSize: 16
         font.weight: Font.Bold
         font.capitalization: Font.MixedCase
+        Accessible.name: text
+
+        FocusRing {
+            control: button
+            ink: Theme.brightCyan
+        }
 
         contentItem: Text {
             text: button.text
@@ -51,7 +61,21 @@ Item {
         }
     }
 
+    // Return: the button that has the focus, else the right-hand one.
+    function _pressDefault(): void {
+        if (leftButton.activeFocus && leftButton.enabled)
+            leftButton.clicked()
+        else
+            rightButton.clicked()
+    }
+
     anchors.fill: parent
+    Keys.onReturnPressed: overlay._pressDefault()
+    Keys.onEnterPressed: overlay._pressDefault()
+    // With neither button focused yet, Tab starts at the left one and Shift+Tab at the right.
+    Keys.onTabPressed: (leftButton.enabled ? leftButton : rightButton).forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: rightButton.forceActiveFocus(Qt.BacktabFocusReason)
+    Component.onCompleted: overlay.forceActiveFocus(Qt.OtherFocusReason)
 
     Rectangle {
         anchors.fill: parent
@@ -103,6 +127,8 @@ Item {
                 objectName: "overlayLeftButton"
                 text: overlay.leftText
                 enabled: overlay.leftEnabled
+                KeyNavigation.tab: rightButton
+                KeyNavigation.backtab: rightButton
                 fill: Theme.teal
                 ink: Theme.lightText
                 onClicked: overlay.leftClicked()
@@ -113,6 +139,8 @@ Item {
                 text: overlay.rightText
                 fill: Theme.mint
                 ink: Theme.deepTeal
+                KeyNavigation.tab: leftButton.enabled ? leftButton : rightButton
+                KeyNavigation.backtab: leftButton.enabled ? leftButton : rightButton
                 onClicked: overlay.rightClicked()
             }
         }

@@ -40,9 +40,19 @@ Page {
         GameNotifier.newGame()
     }
 
+    // The keyboard goes to the table whenever the page comes to the front and whenever an
+    // end-of-game overlay goes away.
+    function _focusTable(): void {
+        board.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     background: Rectangle { color: Theme.paleBackground }
 
-    Component.onCompleted: _checkDeal()
+    Component.onCompleted: {
+        _checkDeal()
+        _focusTable()
+    }
+    StackView.onActivated: _focusTable()
 
     Connections {
         target: GameNotifier
@@ -57,6 +67,22 @@ Page {
             if (screen._dealPending)
                 screen._deal()
         }
+    }
+
+    // When the game menu or the new-game question closes on this page, the table takes the
+    // keyboard back (unless the closing opened another page).
+    Connections {
+        target: board.menuSheet
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+    Connections {
+        target: board.newGameDialog
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+
+    function _refocusAfterPopup(): void {
+        if (screen.StackView.view === null || screen.StackView.status === StackView.Active)
+            screen._focusTable()
     }
 
     Timer {
@@ -74,6 +100,10 @@ Page {
     GameBoard {
         id: board
         anchors.fill: parent
+        focus: true
+        // Under an end-of-game overlay, or on a page covered by another one, the table's keys
+        // and shortcuts rest; the overlays take the keyboard themselves.
+        keysEnabled: screen.visible && !winLoader.active && !noMovesLoader.active
     }
 
     Loader {
@@ -89,6 +119,7 @@ Page {
         id: winLoader
         anchors.fill: parent
         active: GameNotifier.status === GameStatus.Won
+        onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: WinOverlay {
             // The win fixes the end time, so these no longer change; the streak counts this win
             // once the game controller has recorded it. (hasStartTime ties the elapsed time to
@@ -113,6 +144,7 @@ Page {
         id: noMovesLoader
         anchors.fill: parent
         active: GameNotifier.status === GameStatus.Lost
+        onActiveChanged: if (!active) screen._focusTable()
         sourceComponent: NoMovesOverlay {
             placedCards: GameNotifier.totalFoundationCards
             moves: GameNotifier.moveCount

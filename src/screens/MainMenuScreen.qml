@@ -47,6 +47,15 @@ Page {
         font.weight: Font.Medium
         font.capitalization: Font.MixedCase
         Material.elevation: button.pressed ? 8 : 2
+        // Tab and Shift+Tab go through the buttons; Space and Return press the focused one.
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        FocusRing {
+            control: button
+            ink: Theme.brightCyan
+            radius: 12 + gap
+        }
 
         contentItem: Item {
             implicitHeight: Math.max(22, children[0].implicitHeight)
@@ -97,6 +106,19 @@ Page {
             GradientStop { position: 0; color: Theme.deepTeal }
             GradientStop { position: 1; color: Theme.teal }
         }
+    }
+
+    // The game's keys that make sense before a game: how to play, and a new game (which asks
+    // first when it would throw a game away, as the button does).
+    Shortcut {
+        sequences: KeySequences.of("help")
+        enabled: menu.visible
+        onActivated: Router.push("/tutorial")
+    }
+    Shortcut {
+        sequences: KeySequences.of("newGame")
+        enabled: menu.visible
+        onActivated: menu.startNewGame()
     }
 
     // The restore step: once, after the first frame that shows this menu.

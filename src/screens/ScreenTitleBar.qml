@@ -12,6 +12,11 @@ ToolBar {
     property string title
     default property alias actions: actionRow.data
 
+    // Whether Escape and Alt+Left go back (the page is the one in front).
+    property bool keysEnabled: visible
+    readonly property string backKeysText: KeySequences.textOf("escape") + ", "
+                                           + KeySequences.textOf("back")
+
     signal backClicked()
 
     Material.background: Theme.paleBackground
@@ -30,9 +35,13 @@ ToolBar {
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
             onClicked: bar.backClicked()
+            Keys.onReturnPressed: backButton.clicked()
+            Keys.onEnterPressed: backButton.clicked()
+            Accessible.name: "Back"
+            Accessible.description: bar.backKeysText
             AppToolTip {
-                text: "Back"
-                visible: backButton.hovered
+                text: "Back (" + bar.backKeysText + ")"
+                visible: backButton.hovered || backButton.visualFocus
             }
             contentItem: Item {
                 TintedIcon {
@@ -41,6 +50,12 @@ ToolBar {
                     color: Theme.onPale
                     size: 24
                 }
+            }
+            FocusRing {
+                control: backButton
+                ink: Theme.deepTeal
+                gap: -2
+                radius: width / 2
             }
         }
         Label {
@@ -55,5 +70,16 @@ ToolBar {
             id: actionRow
             spacing: 4
         }
+    }
+
+    Shortcut {
+        sequences: KeySequences.of("escape")
+        enabled: bar.keysEnabled
+        onActivated: bar.backClicked()
+    }
+    Shortcut {
+        sequences: KeySequences.of("back")
+        enabled: bar.keysEnabled
+        onActivated: bar.backClicked()
     }
 }

@@ -29,6 +29,11 @@ Page {
         radius: 12
         color: tap.pressed ? Theme.cardPressed : Theme.white
         border.color: Theme.cardEdge
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.title
+        Accessible.description: row.subtitle
+        Accessible.checkable: true
+        Accessible.checked: row.on
 
         TapHandler {
             id: tap
@@ -66,8 +71,22 @@ Page {
                 checkable: false
                 checked: row.on
                 Material.accent: Theme.teal
+                Accessible.name: row.title
+                Keys.onReturnPressed: toggle.clicked()
+                Keys.onEnterPressed: toggle.clicked()
                 onClicked: row.switched(!row.on)
             }
+        }
+
+        // The focus of the switch marks its whole card.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            visible: toggle.visualFocus
+            radius: row.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.deepTeal
         }
     }
 
@@ -124,6 +143,7 @@ Page {
             }
             Item { width: 1; height: 24 }
             Button {
+                id: resetDefaultsButton
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Reset to Defaults"
@@ -131,7 +151,15 @@ Page {
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: Theme.deepTeal
+                Keys.onReturnPressed: resetDefaultsButton.clicked()
+                Keys.onEnterPressed: resetDefaultsButton.clicked()
                 onClicked: resetDialog.open()
+
+                FocusRing {
+                    control: resetDefaultsButton
+                    ink: Theme.deepTeal
+                    gap: -4
+                }
             }
         }
     }

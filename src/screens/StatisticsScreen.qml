@@ -77,10 +77,13 @@ Page {
             height: 48
             readonly property alias toolTip: resetTip
             onClicked: resetDialog.open()
+            Keys.onReturnPressed: resetButton.clicked()
+            Keys.onEnterPressed: resetButton.clicked()
+            Accessible.name: "Reset Statistics"
             AppToolTip {
                 id: resetTip
                 text: "Reset Statistics"
-                visible: resetButton.hovered
+                visible: resetButton.hovered || resetButton.visualFocus
             }
             contentItem: Item {
                 TintedIcon {
@@ -89,6 +92,12 @@ Page {
                     color: Theme.deepTeal
                     size: 24
                 }
+            }
+            FocusRing {
+                control: resetButton
+                ink: Theme.deepTeal
+                gap: -2
+                radius: width / 2
             }
         }
     }

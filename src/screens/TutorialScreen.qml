@@ -55,6 +55,38 @@ Page {
         }
     ]
 
+    // The keys of the game, for the "Keyboard" section after the others: what to press, and
+    // what it does. The keys of the commands are read where the shortcuts read them, so the
+    // page names the keys of this platform.
+    readonly property var keyboardRows: [
+        { keys: "Arrow keys", action: "Move the cursor between the columns and the foundations" },
+        { keys: "Home, End", action: "Jump to the first or the last column" },
+        { keys: "Space, Return", action: "Tap the card under the cursor: select it, or move the selected card there" },
+        { keys: "1 to 9, 0, J, Q, K", action: "Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3" },
+        { keys: "D", action: "Send the card under the cursor to its foundation" },
+        { keys: KeySequences.textOf("escape"), action: "Clear the selection; with nothing selected, go back" },
+        { keys: KeySequences.textOf("undo"), action: "Undo" },
+        { keys: KeySequences.textOf("redo"), action: "Redo" },
+        { keys: KeySequences.textOf("hint"), action: "Hint" },
+        { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
+        { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
+        { keys: KeySequences.textOf("gameMenu"), action: "Game menu" },
+        { keys: KeySequences.textOf("help"), action: "How to play" },
+        { keys: KeySequences.textOf("back"), action: "Back" },
+        { keys: KeySequences.textOf("quit"), action: "Quit (an unfinished game is saved)" },
+        { keys: "Tab, Shift+Tab", action: "Move between buttons and switches; Space or Return presses the one marked" },
+        { keys: "Up, Down, Page Up, Page Down", action: "Scroll this page" }
+    ]
+
+    // Scrolls the page by `dy` pixels, within its ends.
+    function scrollBy(dy: real): void {
+        flick.contentY = Math.max(0, Math.min(flick.contentY + dy,
+                                              flick.contentHeight - flick.height))
+    }
+
+    Component.onCompleted: flick.forceActiveFocus(Qt.OtherFocusReason)
+    StackView.onActivated: flick.forceActiveFocus(Qt.OtherFocusReason)
+
     header: ScreenTitleBar {
         title: "How to Play"
         onBackClicked: Router.pop()
@@ -76,6 +108,22 @@ Page {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { }
+        // The arrow keys and Page Up and Page Down scroll the page.
+        focus: true
+        activeFocusOnTab: true
+        Keys.onPressed: event => {
+            const pageStep = Math.max(40, flick.height - 48)
+            switch (event.key) {
+            case Qt.Key_Up: page.scrollBy(-48); break
+            case Qt.Key_Down: page.scrollBy(48); break
+            case Qt.Key_PageUp: page.scrollBy(-pageStep); break
+            case Qt.Key_PageDown: page.scrollBy(pageStep); break
+            case Qt.Key_Home: page.scrollBy(-flick.contentHeight); break
+            case Qt.Key_End: page.scrollBy(flick.contentHeight); break
+            default: return
+            }
+            event.accepted = true
+        }
 
         Column {
             id: body
@@ -183,6 +231,76 @@ Page {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
+                    }
+                }
+            }
+
+            Item { width: 1; height: 24 }
+
+            // Every key of the game, after the sections above.
+            Rectangle {
+                objectName: "section:Keyboard"
+                width: body.width
+                height: keyboardColumn.implicitHeight + 32
+                radius: 12
+                color: Qt.rgba(8 / 255, 131 / 255, 149 / 255, 0.3)
+
+                Column {
+                    id: keyboardColumn
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 12
+
+                    Row {
+                        spacing: 12
+                        TintedIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "filled/keyboard"
+                            color: Theme.mint
+                            size: 24
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Keyboard"
+                            color: Theme.mint
+                            font.pixelSize: 20
+                            font.weight: Font.Bold
+                        }
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: 6
+
+                        Repeater {
+                            model: page.keyboardRows
+
+                            Row {
+                                id: keyRow
+                                required property var modelData
+                                objectName: "keyRow:" + modelData.action
+                                width: keyboardColumn.width
+                                spacing: 12
+
+                                Label {
+                                    width: Math.min(220, keyRow.width * 0.38)
+                                    text: keyRow.modelData.keys
+                                    color: Theme.lightText
+                                    font.pixelSize: 15
+                                    font.weight: Font.Bold
+                                    wrapMode: Text.Wrap
+                                    textFormat: Text.PlainText
+                                }
+                                Label {
+                                    width: keyRow.width - 12 - Math.min(220, keyRow.width * 0.38)
+                                    text: keyRow.modelData.action
+                                    color: Theme.lightText
+                                    font.pixelSize: 15
+                                    wrapMode: Text.Wrap
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
                     }
                 }
             }

@@ -33,6 +33,8 @@ Item {
 
     width: cardWidth
     height: cardWidth / CardMetrics.widthToHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: Format.cardName(suit, rank)
 
     CardFace {
         x: -shadowPadding

@@ -6,6 +6,9 @@ import Quillmar
 // The one form of every confirmation: a dark blue box with a title and a message, "Cancel"
 // that only closes, and a confirming button that closes and then emits confirmed(). Esc and a
 // tap beside the box are the same as "Cancel".
+//
+// From the keyboard: the confirming button has the focus when the box opens, Tab and Shift+Tab
+// go between the two buttons, Space and Return press the one that has the focus.
 Dialog {
     id: dialog
 
@@ -15,6 +18,8 @@ Dialog {
     readonly property alias confirmButton: confirmButton
 
     signal confirmed()
+
+    onOpened: confirmButton.forceActiveFocus(Qt.OtherFocusReason)
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -69,6 +74,11 @@ Dialog {
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: Theme.mint
+                KeyNavigation.tab: confirmButton
+                KeyNavigation.backtab: confirmButton
+                Keys.onReturnPressed: cancelButton.clicked()
+                Keys.onEnterPressed: cancelButton.clicked()
+                FocusRing { control: cancelButton }
                 onClicked: dialog.close()
             }
             Button {
@@ -78,6 +88,11 @@ Dialog {
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: Theme.lightText
+                KeyNavigation.tab: cancelButton
+                KeyNavigation.backtab: cancelButton
+                Keys.onReturnPressed: confirmButton.clicked()
+                Keys.onEnterPressed: confirmButton.clicked()
+                FocusRing { control: confirmButton }
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

@@ -47,6 +47,8 @@ Item {
 
     width: cardWidth
     height: cardWidth / CardMetrics.widthToHeight
+    Accessible.role: Accessible.List
+    Accessible.name: Format.foundationName(suit, count)
 
     EmptyCardSlot {
         width: foundation.cardWidth

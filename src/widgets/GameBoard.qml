@@ -24,6 +24,9 @@ Item {
     // The controllers the board shows and drives (replaceable in tests).
     property var game: GameNotifier
     property var selection: SelectionNotifier
+    // Whether the keys and shortcuts of the table work: the game screen turns them off while an
+    // end-of-game overlay is up or another page covers the game.
+    property bool keysEnabled: true
     // Cards slide to their new place instead of jumping there.
     property bool animateMoves: PreferencesNotifier.animateMoves
     // How long a slide takes, in milliseconds.
@@ -47,6 +50,7 @@ Item {
     readonly property alias messages: messages
     readonly property alias menuSheet: menuSheet
     readonly property alias newGameDialog: newGameDialog
+    readonly property alias keyboard: keyboard
     // The card item that draws every slide, and whether a slide is running.
     readonly property alias movingCard: movingCard
     readonly property bool sliding: slide.running
@@ -364,6 +368,13 @@ Item {
         board.game.moveCardLater(sourceType, sourceIndex, LocationType.Tableau, targetColumn)
     }
 
+    // The board takes part in Tab and Shift+Tab with its header buttons; with the focus on it
+    // (or on a header button that does not want the key) the keys of keyboard play apply.
+    activeFocusOnTab: true
+    Keys.onPressed: event => keyboard.handleKey(event)
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Game table"
+
     Component.onCompleted: tick()
 
     Connections {
@@ -392,6 +403,10 @@ Item {
 
         property string iconName
         property string tip
+        // The commands (KeySequences) whose keys do the same; their keys show in the tooltip.
+        property var commands: []
+        readonly property string keysText: commands.map(c => KeySequences.textOf(c))
+                                                   .filter(t => t.length > 0).join(", ")
         readonly property alias toolTip: toolTip
 
         implicitWidth: 30
@@ -405,13 +420,25 @@ Item {
         icon.color: Theme.deepTeal
         // Disabled, the icon keeps its colour and fades; the button then ignores presses.
         opacity: enabled ? 1 : 0.3
-        focusPolicy: Qt.NoFocus
+        // Reached by Tab, never by a click, so a click leaves the keyboard's place alone.
+        focusPolicy: Qt.TabFocus
         Accessible.name: tip
+        Accessible.description: keysText
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
 
         AppToolTip {
             id: toolTip
-            text: button.tip
-            visible: button.hovered && button.tip.length > 0
+            // The keys that do the same follow the name.
+            text: button.keysText.length > 0 ? button.tip + " (" + button.keysText + ")" : button.tip
+            visible: (button.hovered || button.visualFocus) && button.tip.length > 0
+        }
+
+        FocusRing {
+            control: button
+            ink: Theme.deepTeal
+            gap: 1
+            radius: 6
         }
     }
 
@@ -436,18 +463,21 @@ Item {
                     objectName: "backButton"
                     iconName: "filled/arrow_back"
                     tip: "Back to Menu"
+                    commands: ["escape", "back"]
                     onClicked: board._backToMenu()
                 }
                 HeaderButton {
                     objectName: "newGameButton"
                     iconName: "filled/refresh"
                     tip: "New Game"
+                    commands: ["newGame"]
                     onClicked: board._showNewGameConfirmation()
                 }
                 HeaderButton {
                     objectName: "undoButton"
                     iconName: "filled/undo"
                     tip: "Undo"
+                    commands: ["undo"]
                     enabled: board.game ? board.game.canUndo : false
                     onClicked: board._undo()
                 }
@@ -455,6 +485,7 @@ Item {
                     objectName: "redoButton"
                     iconName: "filled/redo"
                     tip: "Redo"
+                    commands: ["redo"]
                     enabled: board.game ? board.game.canRedo : false
                     onClicked: board._redo()
                 }
@@ -468,6 +499,8 @@ Item {
                 x: leftButtons.width + (rightButtons.x - leftButtons.width - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 text: board._formatTime(board._elapsed)
+                Accessible.role: Accessible.Clock
+                Accessible.name: "Time " + text
                 font.family: Theme.bodyFont
                 font.pixelSize: 16
                 font.bold: true
@@ -484,12 +517,14 @@ Item {
                     objectName: "hintButton"
                     iconName: "outlined/lightbulb"
                     tip: "Hint"
+                    commands: ["hint"]
                     onClicked: board._showHint()
                 }
                 HeaderButton {
                     objectName: "menuButton"
                     iconName: "filled/menu"
                     tip: "Menu"
+                    commands: ["gameMenu"]
                     onClicked: board._showMenu()
                 }
             }
@@ -597,6 +632,10 @@ Item {
 
             objectName: "footer"
             height: 32
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: "Moves: " + (board.game ? board.game.moveCount : 0) + ", "
+                             + (board.game ? board.game.totalFoundationCards : 0)
+                             + " of 52 cards on the foundations"
             // 4 below the tableau, at the foot of the board; pushed down (out of a very short
             // window) rather than over the cards.
             y: tableau.y + Math.max(tableau.height, 2 * tableau.rowHeight + 4)
@@ -639,7 +678,30 @@ Item {
         Material.background: Theme.mint
         Material.foreground: Theme.deepTeal
         Material.elevation: 6
+        focusPolicy: Qt.TabFocus
+        Accessible.description: KeySequences.textOf("finish")
+        Keys.onReturnPressed: finishButton.clicked()
+        Keys.onEnterPressed: finishButton.clicked()
         onClicked: board._startAutoComplete()
+
+        AppToolTip {
+            text: finishButton.text + " (" + KeySequences.textOf("finish") + ")"
+            visible: finishButton.hovered || finishButton.visualFocus
+        }
+
+        FocusRing {
+            control: finishButton
+            ink: Theme.deepTeal
+        }
+    }
+
+    // Keyboard play: the shortcuts and the cursor ring, drawn over the piles.
+    BoardKeyboard {
+        id: keyboard
+        objectName: "boardKeyboard"
+        board: board
+        active: board.keysEnabled
+        z: 50
     }
 
     // The card that draws every slide: one item for all moves, shown only while it travels.

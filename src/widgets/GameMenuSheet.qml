@@ -7,6 +7,8 @@ import Quillmar
 
 // The in-game menu: a sheet that slides up from the bottom edge with five entries. Every entry
 // closes the sheet first and then acts; closing the sheet any other way does nothing else.
+// From the keyboard: the first entry has the focus when the sheet opens, the arrow keys and Tab
+// move between the entries, Space and Return choose one, Escape closes the sheet.
 Drawer {
     id: sheet
 
@@ -44,7 +46,20 @@ Drawer {
         }
     }
 
+    // Moves the keyboard's focus `step` entries on from the focused one, wrapping round, and
+    // marks it.
+    function _moveFocus(step: int): void {
+        let current = 0
+        for (let i = 0; i < entryRepeater.count; ++i) {
+            if (entryRepeater.itemAt(i).activeFocus)
+                current = i
+        }
+        const next = (current + step + entryRepeater.count) % entryRepeater.count
+        entryRepeater.itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     edge: Qt.BottomEdge
+    focus: true
     // Opened by the Menu button only: a swipe up from the bottom of the table must not open it.
     dragMargin: 0
     modal: true
@@ -54,6 +69,7 @@ Drawer {
     bottomPadding: 16
     leftPadding: 0
     rightPadding: 0
+    onOpened: entryRepeater.itemAt(0).forceActiveFocus(Qt.OtherFocusReason)
 
     background: Rectangle {
         color: Theme.white
@@ -87,6 +103,7 @@ Drawer {
         }
 
         Repeater {
+            id: entryRepeater
             model: sheet.entries
 
             ItemDelegate {
@@ -101,6 +118,13 @@ Drawer {
                 topPadding: 14
                 bottomPadding: 14
                 text: modelData.text
+                highlighted: visualFocus
+                Keys.onReturnPressed: entry.clicked()
+                Keys.onEnterPressed: entry.clicked()
+                Keys.onUpPressed: sheet._moveFocus(-1)
+                Keys.onDownPressed: sheet._moveFocus(1)
+                Keys.onTabPressed: sheet._moveFocus(1)
+                Keys.onBacktabPressed: sheet._moveFocus(-1)
                 onClicked: sheet.choose(entry.modelData.key)
 
                 contentItem: Row {

@@ -92,6 +92,9 @@ Item {
 
     width: cardWidth
     height: Math.min(naturalHeight, heightLimit)
+    Accessible.role: Accessible.List
+    Accessible.name: Format.columnName(columnIndex, count, pile ? pile.topSuit : -1,
+                                       pile ? pile.topRank : -1)
 
     EmptyCardSlot {
         width: column.cardWidth

@@ -67,4 +67,56 @@ QString Formatter::date(const QDateTime &dateTime)
     return QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());
 }
 
+namespace {
+
+constexpr std::array<const char *, 13> rankNames {"Ace", "Two", "Three", "Four", "Five", "Six",
+    "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+constexpr std::array<const char *, 4> suitNames {"hearts", "diamonds", "clubs", "spades"};
+
+bool knownSuit(int suit)
+{
+    return suit >= 0 && suit < int(suitNames.size());
+}
+
+bool knownRank(int rank)
+{
+    return rank >= 0 && rank < int(rankNames.size());
+}
+
+} // namespace
+
+QString Formatter::cardName(int suit, int rank)
+{
+    if (!knownSuit(suit) || !knownRank(rank))
+        return {};
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(rankNames[std::size_t(rank)]),
+            QLatin1String(suitNames[std::size_t(suit)]));
+}
+
+QString Formatter::columnName(int column, int count, int topSuit, int topRank)
+{
+    const QString name = QStringLiteral("Column %1").arg(column + 1);
+    if (count <= 0)
+        return name + QStringLiteral(", empty");
+    const QString cards
+        = count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
+    const QString top = cardName(topSuit, topRank);
+    return top.isEmpty() ? QStringLiteral("%1, %2").arg(name, cards)
+                         : QStringLiteral("%1, %2, top %3").arg(name, cards, top);
+}
+
+QString Formatter::foundationName(int suit, int count)
+{
+    if (!knownSuit(suit))
+        return {};
+    QString name = QLatin1String(suitNames[std::size_t(suit)]);
+    name[0] = name[0].toUpper();
+    name += QStringLiteral(" foundation, ");
+    if (count <= 0)
+        return name + QStringLiteral("empty");
+    return name + QStringLiteral("up to ")
+        + QLatin1String(rankNames[std::size_t(std::min(count, int(rankNames.size())) - 1)]);
+}
+
 } // namespace quillmar

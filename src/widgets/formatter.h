@@ -31,6 +31,17 @@ public:
 
     // Local month/day/year without leading zeros: "3/14/2025". Empty for an invalid date.
     Q_INVOKABLE static QString date(const QDateTime &dateTime);
+
+    // What a screen reader says for the table. Suits and ranks are ordinals: suit 0 hearts,
+    // 1 diamonds, 2 clubs, 3 spades; rank 0 ace to 12 king. Unknown ordinals give "".
+    // "Seven of hearts".
+    Q_INVOKABLE static QString cardName(int suit, int rank);
+    // Column `column` (0 to 12, shown from 1) holding `count` cards, the top one given:
+    // "Column 4, 3 cards, top Seven of hearts"; "Column 4, empty".
+    Q_INVOKABLE static QString columnName(int column, int count, int topSuit, int topRank);
+    // The foundation of `suit` holding `count` cards, ace first: "Hearts foundation, up to
+    // Five"; "Hearts foundation, empty".
+    Q_INVOKABLE static QString foundationName(int suit, int count);
 };
 
 } // namespace quillmar

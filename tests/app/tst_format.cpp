@@ -120,6 +120,49 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(Formatter::date(dateTime), expected);
     }
+
+    // What a screen reader hears for cards and piles; suits and ranks are ordinals
+    // (0 hearts … 3 spades, 0 ace … 12 king).
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+
+        QTest::addRow("card") << Formatter::cardName(0, 6) << "Seven of hearts";
+        QTest::addRow("ace") << Formatter::cardName(3, 0) << "Ace of spades";
+        QTest::addRow("court card") << Formatter::cardName(2, 11) << "Queen of clubs";
+        QTest::addRow("ten") << Formatter::cardName(1, 9) << "Ten of diamonds";
+        QTest::addRow("king") << Formatter::cardName(1, 12) << "King of diamonds";
+        QTest::addRow("unknown suit") << Formatter::cardName(4, 0) << "";
+        QTest::addRow("unknown rank") << Formatter::cardName(0, 13) << "";
+        QTest::addRow("negative rank") << Formatter::cardName(0, -1) << "";
+
+        // Columns are counted from 1, as the number keys count them.
+        QTest::addRow("column") << Formatter::columnName(3, 3, 0, 6)
+                                << "Column 4, 3 cards, top Seven of hearts";
+        QTest::addRow("column of one card")
+            << Formatter::columnName(0, 1, 3, 12) << "Column 1, 1 card, top King of spades";
+        QTest::addRow("last column")
+            << Formatter::columnName(12, 4, 2, 1) << "Column 13, 4 cards, top Two of clubs";
+        QTest::addRow("empty column") << Formatter::columnName(4, 0, -1, -1) << "Column 5, empty";
+
+        QTest::addRow("foundation")
+            << Formatter::foundationName(0, 5) << "Hearts foundation, up to Five";
+        QTest::addRow("foundation with its ace")
+            << Formatter::foundationName(2, 1) << "Clubs foundation, up to Ace";
+        QTest::addRow("full foundation")
+            << Formatter::foundationName(3, 13) << "Spades foundation, up to King";
+        QTest::addRow("empty foundation")
+            << Formatter::foundationName(1, 0) << "Diamonds foundation, empty";
+        QTest::addRow("unknown foundation") << Formatter::foundationName(4, 2) << "";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormat)

@@ -695,11 +695,16 @@ private Q_SLOTS:
         connect(&model, &QAbstractItemModel::modelReset, this,
             [&] { seen << QStringLiteral("reset"); });
         connect(&model, &PileModel::countChanged, this, [&] { seen << QStringLiteral("count"); });
+        QSignalSpy topChanges(&model, &PileModel::topChanged);
 
         model.setCards(pile(after));
         QCOMPARE(seen, notices);
         const Pile expected = pile(after);
         QCOMPARE(model.count(), int(expected.size()));
+        // The top card that the piles' accessible names read.
+        QCOMPARE(topChanges.count(), before == after ? 0 : 1);
+        QCOMPARE(model.topSuit(), expected.empty() ? -1 : int(Suit::clubs));
+        QCOMPARE(model.topRank(), expected.empty() ? -1 : int(expected.back().rank));
         for (int row = 0; row < model.count(); ++row) {
             const QModelIndex index = model.index(row);
             QCOMPARE(index.data(PileModel::CardIdRole).toString(),

@@ -4,7 +4,9 @@
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariantMap>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -161,6 +163,13 @@ public:
     Q_INVOKABLE void announceApplicationState(int state)
     {
         Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationState(state));
+    }
+
+    // Types the key sequence `keys` ("Ctrl+Q") into `window`, as the platform would deliver it
+    // (shortcuts included); TestCase's own key functions only reach the test's window.
+    Q_INVOKABLE void pressKeys(QWindow *window, const QString &keys)
+    {
+        QTest::keySequence(window, QKeySequence(keys));
     }
 
     // The sound effects played since the last call, by asset name, oldest first.

@@ -383,10 +383,16 @@ Item {
             // Left to right, with their tooltips; the four that need no history are always on.
             const names = ["backButton", "newGameButton", "undoButton", "redoButton", "hintButton", "menuButton"]
             const tips = ["Back to Menu", "New Game", "Undo", "Redo", "Hint", "Menu"]
+            // Each tooltip also names the keys that do the same.
+            const keyTips = ["Back to Menu (Esc, Alt+Left)", "New Game (Ctrl+N, F2)",
+                             "Undo (Ctrl+Z)", "Redo (Ctrl+Shift+Z, Ctrl+Y)", "Hint (H)",
+                             "Menu (F10, Menu)"]
             let lastX = -1
             for (let i = 0; i < names.length; ++i) {
                 const b = button(board, names[i])
-                compare(b.toolTip.text, tips[i])
+                compare(b.text, tips[i])
+                compare(b.Accessible.name, tips[i])
+                compare(b.toolTip.text, keyTips[i])
                 compare(b.icon.width, 22)
                 compare(b.icon.color, Theme.deepTeal)
                 const x = b.mapToItem(board, 0, 0).x

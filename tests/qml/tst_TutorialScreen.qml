@@ -120,12 +120,15 @@ Item {
                 const box = findChild(page, "didYouKnow")
                 const boxBottom = () => box.mapToItem(list, 0, box.height).y
                 verify(boxBottom() > list.height, "the closing box starts out of view")
-                // Scrolled to the end, the closing box sits 16 above the list's bottom edge (the
-                // text may still re-wrap while the page settles, so scroll until it does).
+                // Scrolled to the end, the last card (the keys, after the closing box) sits 16
+                // above the list's bottom edge (the text may still re-wrap while the page
+                // settles, so scroll until it does), 24 below the closing box.
+                const keys = findChild(page, "section:Keyboard")
                 tryVerify(() => {
                     list.contentY = list.contentHeight - list.height
-                    return Math.abs(boxBottom() - (list.height - 16)) < 1
-                }, 3000, "the closing box comes into view")
+                    return Math.abs(keys.mapToItem(list, 0, keys.height).y - (list.height - 16)) < 1
+                }, 3000, "the last card comes into view")
+                fuzzyCompare(keys.mapToItem(list, 0, 0).y - boxBottom(), 24, 0.5)
                 compare(page.header.mapToItem(root, 0, 0).y, headerY, "the title bar stays")
             } finally {
                 root.height = 700
