@@ -6,19 +6,19 @@ namespace quillmar::solver {
 
 // How the search is kept small, and why each shortcut never loses a win:
 //
-// 1. Transposition table. The search is a depth-first walk of the graph of positions with a
-//    set of positions already entered. Whether a won position can be reached from the start
-//    does not depend on the path, so a position entered once never needs entering again: if
-//    a win lay beyond it, the first visit finds it. Keys ignore column numbers (see Key), so
-//    positions that differ only by the order of their columns count once.
+// 1. Transposition table. The search walks the graph of positions best-first (see distance())
+//    with a set of positions already seen. Whether a won position can be reached from the
+//    start does not depend on the path, so a position seen once never needs expanding again.
+//    Keys ignore column numbers (see Key), so positions that differ only by the order of their
+//    columns count once. When the queue runs dry, every reachable position has been expanded.
 //
-// 2. Two passes. The game ends as lost as soon as no column's top card can move, even when a
-//    foundation card could still come down. The first pass searches a looser game in which
-//    that rule is dropped (a card may come down from a foundation whenever the column rule
-//    allows it). Every line of the real game is a line of the looser one, so "no win in the
-//    looser game" proves "no win in the real one". A win found there is replayed under the
-//    real rule (isPlayableWin); in the rare case it passes through a position with only
-//    foundation cards to move, a second pass searches the real game without shortcuts.
+// 2. A looser game first. The game ends as lost as soon as no column's top card can move, even
+//    when a foundation card could still come down. The looser game drops that rule (a card may
+//    come down from a foundation whenever the column rule allows it). Every line of the real
+//    game is a line of the looser one, so "no win in the looser game" proves "no win in the
+//    real one". A win found there is replayed under the real rule (isPlayableWin); in the rare
+//    case it passes through a position with only foundation cards to move, the real game is
+//    searched on its own (Mode::exact).
 //
 // 3. Safe foundation moves (looser game only). A column's top card c of rank r goes to its
 //    foundation at once, without branching, when every foundation already holds all cards
@@ -36,10 +36,22 @@ namespace quillmar::solver {
 //    there, a low card left on a column can be the one top card that keeps the game going
 //    while a foundation card comes down, and moving it up early can end the game.
 //
-// 4. Move order (no effect on the answer, only on how soon a win is found): foundation
-//    moves first, then column moves that dig into a column by what they uncover, then moves
-//    that only shift a card between two cards of the same rank, then cards taken back from
-//    the foundations.
+// 4. A column's only card never moves onto another column (both games). Compare the position
+//    after such a move of card x onto t with the one before it: before, x is still on top of
+//    its own column and t is on top too. Any line from "after" is played from "before" by the
+//    same moves (x leaves its own column where it would have left t) until x leaves; from then
+//    on the two positions are the same. "Before" always offers the same moves and more, so
+//    also a column move whenever "after" does, and the game never ends earlier.
+//
+// 5. A quick pass first (may miss wins, so it never answers "lost"). It searches the looser
+//    game without foundation returns and without moving a card off a card one rank higher
+//    unless that card can move next (to its foundation or onto another column), the moves
+//    that mostly shuffle cards between equal bases. It finds most wins in a fraction of the
+//    time; when it fails, the complete passes above decide.
+//
+// Move order (no effect on the answer, only on which equal-distance position comes first):
+// foundation moves, then column moves that dig into a column by what they uncover, then
+// moves between two cards of the same rank, then cards taken back from the foundations.
 
 namespace {
 
