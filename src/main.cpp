@@ -20,11 +20,11 @@ namespace {
 
 // Devices that rotate are asked to allow portrait up and down and landscape left and right. A
 // desktop window has no orientation to request, so there is nothing to send here.
-void requestAllOrientations() {}
+void requestAllOrientations() { }
 
 // Devices with a system status bar are asked for a transparent one with light icons. A desktop
 // window has none, so there is nothing to send here.
-void requestLightStatusBar() {}
+void requestLightStatusBar() { }
 
 // Resident memory of this process in KiB, where the platform tells it cheaply; 0 elsewhere.
 long residentKiB()
@@ -55,7 +55,7 @@ void exitAfterFirstFrame(QQmlApplicationEngine &engine, const QElapsedTimer &clo
         window, &QQuickWindow::frameSwapped, window,
         [&clock] {
             std::printf("first-frame-ms=%lld rss-kib=%ld\n",
-                        static_cast<long long>(clock.elapsed()), residentKiB());
+                static_cast<long long>(clock.elapsed()), residentKiB());
             std::fflush(stdout);
             std::_Exit(0);
         },
@@ -66,10 +66,10 @@ void exitAfterFirstFrame(QQmlApplicationEngine &engine, const QElapsedTimer &clo
 // keep settings, statistics or a saved game without it. Returns the exit code.
 int showStartupError(const QString &reason)
 {
-    const QString message =
-        QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
-                       "opened.\n\n%1")
-            .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
+    const QString message
+        = QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
+                         "opened.\n\n%1")
+              .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
     std::fprintf(stderr, "%s\n", qPrintable(message));
 
     QQmlApplicationEngine engine;
@@ -134,8 +134,8 @@ int main(int argc, char *argv[])
 
     // The store comes first: without it there is nothing to show.
     QString reason;
-    std::unique_ptr<quillmar::SettingsPreferenceStore> store =
-        quillmar::SettingsPreferenceStore::open({}, &reason);
+    std::unique_ptr<quillmar::SettingsPreferenceStore> store
+        = quillmar::SettingsPreferenceStore::open({}, &reason);
     if (!store)
         return showStartupError(reason);
 

@@ -70,7 +70,7 @@ struct Series
         std::sort(v.begin(), v.end());
         const auto pick = [&](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
         std::printf("  %-26s median %7.2f   p90 %7.2f   max %7.2f   (n=%zu)\n", name, pick(0.5),
-                    pick(0.9), v.back(), v.size());
+            pick(0.9), v.back(), v.size());
     }
 };
 
@@ -111,12 +111,12 @@ int main(int argc, char *argv[])
     game->newGame();
 
     std::printf("Table benchmark, %d x %d, platform %s\n", width, height,
-                qPrintable(QGuiApplication::platformName()));
+        qPrintable(QGuiApplication::platformName()));
 
     // Building the table: from creating the board to its first frame. The first build also
     // decodes the court pictures and lays out the glyphs; later ones find them cached.
-    Series build{"build table (wall)", {}};
-    Series buildCpu{"build table (cpu)", {}};
+    Series build {"build table (wall)", {}};
+    Series buildCpu {"build table (cpu)", {}};
     std::unique_ptr<QQuickView> view;
     QQuickItem *board = nullptr;
     for (int round = 0; round < 6; ++round) {
@@ -155,11 +155,11 @@ int main(int argc, char *argv[])
         waitForFrame(view.get());
     }
 
-    Series apply{"move applied (wall)", {}};
-    Series frame{"move to next frame (wall)", {}};
-    Series frameCpu{"move to next frame (cpu)", {}};
-    Series undoFrame{"undo to next frame (wall)", {}};
-    Series tick{"clock tick to frame (wall)", {}};
+    Series apply {"move applied (wall)", {}};
+    Series frame {"move to next frame (wall)", {}};
+    Series frameCpu {"move to next frame (cpu)", {}};
+    Series undoFrame {"undo to next frame (wall)", {}};
+    Series tick {"clock tick to frame (wall)", {}};
     int made = 0;
     int deals = 0;
     while (made < moves) {

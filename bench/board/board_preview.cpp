@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     if (argc < 5) {
         std::fprintf(stderr, "usage: %s <deal|long|finish|won> <width> <height> <out.png> [stay]\n",
-                     argv[0]);
+            argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))

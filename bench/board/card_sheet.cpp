@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         const qreal gap = 12;
         const int scale = 2; // drawn as on a high-density screen, to see the details
         QImage sheet(QSize(int((13 * (w + gap) + gap) * scale), int((4 * (h + gap) + gap) * scale)),
-                     QImage::Format_ARGB32_Premultiplied);
+            QImage::Format_ARGB32_Premultiplied);
         sheet.fill(QColor(0xF0, 0xF9, 0xFF));
         QPainter painter(&sheet);
         painter.scale(scale, scale);
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
                 painter.save();
                 painter.translate(gap + rank * (w + gap), gap + suit * (h + gap));
                 CardFace::paintCard(&painter, suit, rank, w,
-                                    CardFace::facePicture(QStringLiteral(":/assets/images"), suit, rank));
+                    CardFace::facePicture(QStringLiteral(":/assets/images"), suit, rank));
                 painter.restore();
             }
         }

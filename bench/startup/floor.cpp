@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
             window, &QQuickWindow::frameSwapped, window,
             [&clock] {
                 std::printf("first-frame-ms=%lld rss-kib=%ld\n",
-                            static_cast<long long>(clock.elapsed()), residentKiB());
+                    static_cast<long long>(clock.elapsed()), residentKiB());
                 std::fflush(stdout);
                 std::_Exit(0);
             },

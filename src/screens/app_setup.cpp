@@ -18,9 +18,12 @@ void loadFonts()
         return;
     loaded = true;
     static const char *const files[] = {
-        ":/fonts/Poppins_300Light.ttf",    ":/fonts/Poppins_400Regular.ttf",
-        ":/fonts/Poppins_500Medium.ttf",   ":/fonts/Poppins_600SemiBold.ttf",
-        ":/fonts/Poppins_700Bold.ttf",     ":/fonts/Righteous_400Regular.ttf",
+        ":/fonts/Poppins_300Light.ttf",
+        ":/fonts/Poppins_400Regular.ttf",
+        ":/fonts/Poppins_500Medium.ttf",
+        ":/fonts/Poppins_600SemiBold.ttf",
+        ":/fonts/Poppins_700Bold.ttf",
+        ":/fonts/Righteous_400Regular.ttf",
     };
     for (const char *file : files) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)

@@ -11,8 +11,7 @@ namespace quillmar {
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 // The media player and its output are made on the first play: creating them opens the audio
 // device, which costs start-up time for effects that may never sound (sound off, no moves yet).

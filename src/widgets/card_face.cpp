@@ -27,12 +27,11 @@ const QColor redInk(0xDC, 0x35, 0x45);
 const QColor blackInk(0x1A, 0x1A, 0x2E);
 
 const std::array<QString, 4> suitSymbols = {QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                                            QStringLiteral("\u2663"), QStringLiteral("\u2660")};
-const std::array<QString, 13> rankLabels = {
-    QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4"),
-    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),  QStringLiteral("8"),
-    QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("Q"),
-    QStringLiteral("K")};
+    QStringLiteral("\u2663"), QStringLiteral("\u2660")};
+const std::array<QString, 13> rankLabels = {QStringLiteral("A"), QStringLiteral("2"),
+    QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+    QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+    QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K")};
 constexpr std::array<char, 3> courtLetters = {'J', 'Q', 'K'};
 constexpr std::array<char, 4> suitLetters = {'H', 'D', 'C', 'S'};
 
@@ -43,7 +42,7 @@ constexpr qreal referenceSize = 100;
 struct Glyph
 {
     QPainterPath path; // baseline at y = 0, left edge of the advance at x = 0
-    QRectF ink;        // bounds of the outline
+    QRectF ink; // bounds of the outline
     qreal advance = 0;
     qreal ascent = 0;
     qreal descent = 0;
@@ -207,32 +206,31 @@ void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &c
     drawIndex(p, label, QPointF(content.left() + 4, content.top() + h * 0.05), labelSize, false);
     const qreal labelWidth = label.advance * labelSize / referenceSize;
     drawIndex(p, label,
-              QPointF(content.right() - 4 - labelWidth, content.bottom() - h * 0.05 - labelSize),
-              labelSize, true);
+        QPointF(content.right() - 4 - labelWidth, content.bottom() - h * 0.05 - labelSize),
+        labelSize, true);
 
     // The pip box: 0.84 w by 1.0 w, shrunk evenly to fit inside the margins (0.08 w at the
     // sides, 0.32 w above, 0.28 w below) and centred there; never enlarged.
     const QRectF space = content.adjusted(0.08 * w, 0.32 * w, -0.08 * w, -0.28 * w);
     const qreal boxW = 0.84 * w;
     const qreal boxH = 1.0 * w;
-    const qreal scale =
-        std::max<qreal>(0, std::min({qreal(1), space.width() / boxW, space.height() / boxH}));
+    const qreal scale
+        = std::max<qreal>(0, std::min({qreal(1), space.width() / boxW, space.height() / boxH}));
     const QPointF origin(space.left() + (space.width() - boxW * scale) / 2,
-                         space.top() + (space.height() - boxH * scale) / 2);
+        space.top() + (space.height() - boxH * scale) / 2);
 
     const Glyph &symbol = glyph(suitSymbols[std::size_t(suit)], false);
     if (v == 1) {
         // The ace: one large upright pip, centred at the top of the box and lifted by 6.
         const qreal size = 0.95 * w;
-        drawCentredGlyph(p, symbol, origin + QPointF(boxW / 2, size / 2 - 6) * scale,
-                         size * scale, false);
+        drawCentredGlyph(
+            p, symbol, origin + QPointF(boxW / 2, size / 2 - 6) * scale, size * scale, false);
         return;
     }
     const qreal s = pipSize(v, w);
     const qreal g = symbol.advance * s / referenceSize;
     for (const Pip &pip : pipLayout(v, w, s, g))
-        drawCentredGlyph(p, symbol, origin + QPointF(pip.x, pip.y) * scale, s * scale,
-                         pip.turned);
+        drawCentredGlyph(p, symbol, origin + QPointF(pip.x, pip.y) * scale, s * scale, pip.turned);
 }
 
 // The court picture scaled once per device size with a filtering scaler (a plain bilinear
@@ -240,17 +238,15 @@ void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &c
 QImage scaledPicture(const QImage &picture, QSize size)
 {
     static QHash<QString, QImage> cache;
-    const QString key = QStringLiteral("%1/%2x%3")
-                            .arg(picture.cacheKey())
-                            .arg(size.width())
-                            .arg(size.height());
+    const QString key
+        = QStringLiteral("%1/%2x%3").arg(picture.cacheKey()).arg(size.width()).arg(size.height());
     QMutexLocker lock(&cacheMutex);
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 96)
             cache.clear();
-        it = cache.insert(key, picture.scaled(size, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation));
+        it = cache.insert(
+            key, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return *it;
 }
@@ -274,8 +270,8 @@ void paintShadow(QPainter *p, qreal w, qreal h)
 {
     // Black at 20 %, 2 down, blurred over about 4 pixels: a few nested rounded rectangles of
     // low alpha approximate the fall-off. Only the part outside the card is ever seen.
-    constexpr std::array<std::pair<qreal, int>, 4> rings = {
-        {{3.5, 10}, {2.0, 14}, {0.8, 14}, {-0.5, 14}}};
+    constexpr std::array<std::pair<qreal, int>, 4> rings
+        = {{{3.5, 10}, {2.0, 14}, {0.8, 14}, {-0.5, 14}}};
     p->setPen(Qt::NoPen);
     for (const auto &[grow, alpha] : rings) {
         p->setBrush(QColor(0, 0, 0, alpha));
@@ -335,15 +331,14 @@ void CardFace::setPictureDirectory(const QString &directory)
 
 void CardFace::updateSize()
 {
-    setImplicitSize(m_cardWidth + 2 * shadowMargin,
-                    m_cardWidth / widthToHeight + 2 * shadowMargin);
+    setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
 }
 
 void CardFace::paint(QPainter *painter)
 {
     painter->translate(shadowMargin, shadowMargin);
-    paintCard(painter, m_suit, m_rank, m_cardWidth,
-              facePicture(m_pictureDirectory, m_suit, m_rank));
+    paintCard(
+        painter, m_suit, m_rank, m_cardWidth, facePicture(m_pictureDirectory, m_suit, m_rank));
 }
 
 void CardFace::paintCard(QPainter *p, int suit, int rank, qreal width, const QImage &picture)

@@ -24,7 +24,7 @@ class CardFace : public QQuickPaintedItem
     Q_PROPERTY(qreal cardWidth READ cardWidth WRITE setCardWidth NOTIFY cardWidthChanged)
     // Where the court pictures JH.webp ... KS.webp are read from.
     Q_PROPERTY(QString pictureDirectory READ pictureDirectory WRITE setPictureDirectory NOTIFY
-                   pictureDirectoryChanged)
+            pictureDirectoryChanged)
     Q_PROPERTY(qreal shadowPadding READ shadowPadding CONSTANT)
 
 public:
@@ -51,8 +51,8 @@ public:
     // width / 0.625 high; its shadow reaches up to `shadowMargin` beyond that box. For a jack,
     // queen or king `picture` is the court picture; a null image gives the face with the corner
     // indices and one centred pip instead.
-    static void paintCard(QPainter *painter, int suit, int rank, qreal width,
-                          const QImage &picture = QImage());
+    static void paintCard(
+        QPainter *painter, int suit, int rank, qreal width, const QImage &picture = QImage());
 
     // The court picture of a jack, queen or king from `directory` (as ":/assets/images"), or a
     // null image for other ranks and for pictures that cannot be read. Decoded once per file.

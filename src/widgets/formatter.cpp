@@ -16,9 +16,9 @@ QString Formatter::fixed(double value, int decimals)
 
     // Every finite double has a finite decimal expansion of at most 1074 fraction digits, so
     // printing 1100 of them is exact; the first dropped digit then decides the rounding alone.
-    std::array<char, 1500> buffer{};
+    std::array<char, 1500> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::fixed, 1100);
+        std::fabs(value), std::chars_format::fixed, 1100);
     std::string digits(buffer.data(), result.ptr);
 
     const std::size_t point = digits.find('.');

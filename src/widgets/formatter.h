@@ -15,7 +15,9 @@ class Formatter : public QObject
     QML_SINGLETON
 
 public:
-    explicit Formatter(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Formatter(QObject *parent = nullptr)
+        : QObject(parent)
+    { }
 
     // `value` in fixed-point notation with exactly `decimals` digits after the point (no point
     // for 0), rounded from the exact binary value with halfway cases rounded away from zero:

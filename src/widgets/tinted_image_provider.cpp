@@ -25,10 +25,11 @@ QSize targetSize(const QSize &natural, const QSize &requested)
 
 } // namespace
 
-TintedImageProvider::TintedImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+TintedImageProvider::TintedImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{ }
 
-QImage TintedImageProvider::requestImage(const QString &id, QSize *size,
-                                         const QSize &requestedSize)
+QImage TintedImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     const QString colourText = id.left(slash);

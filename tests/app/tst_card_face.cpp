@@ -25,8 +25,8 @@ const QColor border(0x2E, 0x5A, 0x7E);
 
 QImage render(int suit, int rank, qreal width, const QImage &picture = QImage())
 {
-    const QSize size(int(std::ceil(width)) + 2 * margin,
-                     int(std::ceil(width / 0.625)) + 2 * margin);
+    const QSize size(
+        int(std::ceil(width)) + 2 * margin, int(std::ceil(width / 0.625)) + 2 * margin);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -43,11 +43,16 @@ QColor at(const QImage &image, qreal x, qreal y)
 
 bool near(const QColor &a, const QColor &b, int tolerance = 60)
 {
-    return a.alpha() > 220 && std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
-        + std::abs(a.blue() - b.blue()) <= tolerance;
+    return a.alpha() > 220
+        && std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+            + std::abs(a.blue() - b.blue())
+        <= tolerance;
 }
 
-bool isInk(const QColor &c, const QColor &ink) { return near(c, ink, 90); }
+bool isInk(const QColor &c, const QColor &ink)
+{
+    return near(c, ink, 90);
+}
 
 QString describe(const QColor &c)
 {
@@ -92,7 +97,7 @@ QPointF pipCentre(qreal w, int suit, qreal pipSize, PipPoint p)
     QFont font(QStringLiteral("Poppins"));
     font.setPixelSize(100);
     const QString symbols[] = {QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                               QStringLiteral("\u2663"), QStringLiteral("\u2660")};
+        QStringLiteral("\u2663"), QStringLiteral("\u2660")};
     const qreal g = QFontMetricsF(font).horizontalAdvance(symbols[suit]) * pipSize / 100;
     qreal x = boxWidth / 2;
     if (p.column == 'L')
@@ -139,14 +144,15 @@ qreal mismatch(const QImage &a, const QImage &b)
 
 // The smallest mismatch between the mask of `a` and the mask of `b`'s region turned by a half
 // turn, over shifts of that region by up to a pixel (shapes are not pixel-aligned).
-qreal turnedMismatch(const QImage &image, const QRect &a, const QRect &b, const QColor &ink,
-                     bool turned)
+qreal turnedMismatch(
+    const QImage &image, const QRect &a, const QRect &b, const QColor &ink, bool turned)
 {
     const QImage upright = inkMask(image, a, ink, false);
     qreal best = 1;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            best = std::min(best, mismatch(upright, inkMask(image, b.translated(dx, dy), ink, turned)));
+            best = std::min(
+                best, mismatch(upright, inkMask(image, b.translated(dx, dy), ink, turned)));
     return best;
 }
 
@@ -223,7 +229,7 @@ void TestCardFace::frame()
     const int below = at(image, mid, h + 1).alpha();
     const int above = at(image, mid, -2).alpha();
     QVERIFY2(below > above && below >= 25 && below <= 80,
-             qPrintable(QStringLiteral("below %1 above %2").arg(below).arg(above)));
+        qPrintable(QStringLiteral("below %1 above %2").arg(below).arg(above)));
     QVERIFY(at(image, mid, h + 5).alpha() < below / 2);
     QVERIFY(at(image, -1, h / 2).alpha() > 0);
 }
@@ -237,47 +243,49 @@ void TestCardFace::pips_data()
     QTest::addColumn<QList<PipPoint>>("blank");
 
     const QList<PipPoint> nine = {{'L', 0.128}, {'R', 0.128}, {'L', 0.376}, {'R', 0.376},
-                                  {'L', 0.624}, {'R', 0.624}, {'L', 0.872}, {'R', 0.872}};
-    const QList<PipPoint> six = {{'L', 0.19}, {'R', 0.19}, {'L', 0.5},
-                                 {'R', 0.5},  {'L', 0.81}, {'R', 0.81}};
+        {'L', 0.624}, {'R', 0.624}, {'L', 0.872}, {'R', 0.872}};
+    const QList<PipPoint> six
+        = {{'L', 0.19}, {'R', 0.19}, {'L', 0.5}, {'R', 0.5}, {'L', 0.81}, {'R', 0.81}};
 
-    QTest::addRow("2 of hearts, 85") << 0 << 1 << 85.0 << QList<PipPoint>{{'M', 0.16}, {'M', 0.808}}
-                                     << QList<PipPoint>{{'M', 0.5}, {'L', 0.16}};
-    QTest::addRow("2 of spades, 40") << 3 << 1 << 40.0 << QList<PipPoint>{{'M', 0.16}, {'M', 0.808}}
-                                     << QList<PipPoint>{{'M', 0.5}};
+    QTest::addRow("2 of hearts, 85")
+        << 0 << 1 << 85.0 << QList<PipPoint> {{'M', 0.16}, {'M', 0.808}}
+        << QList<PipPoint> {{'M', 0.5}, {'L', 0.16}};
+    QTest::addRow("2 of spades, 40")
+        << 3 << 1 << 40.0 << QList<PipPoint> {{'M', 0.16}, {'M', 0.808}}
+        << QList<PipPoint> {{'M', 0.5}};
     QTest::addRow("3 of clubs, 60")
-        << 2 << 2 << 60.0 << QList<PipPoint>{{'M', 0.14}, {'M', 0.5}, {'M', 0.86}}
-        << QList<PipPoint>{{'M', 0.32}, {'M', 0.68}};
+        << 2 << 2 << 60.0 << QList<PipPoint> {{'M', 0.14}, {'M', 0.5}, {'M', 0.86}}
+        << QList<PipPoint> {{'M', 0.32}, {'M', 0.68}};
     QTest::addRow("4 of spades, 85")
         << 3 << 3 << 85.0
-        << QList<PipPoint>{{'L', 0.172}, {'R', 0.172}, {'L', 0.828}, {'R', 0.828}}
-        << QList<PipPoint>{{'M', 0.5}, {'M', 0.172}, {'L', 0.5}};
+        << QList<PipPoint> {{'L', 0.172}, {'R', 0.172}, {'L', 0.828}, {'R', 0.828}}
+        << QList<PipPoint> {{'M', 0.5}, {'M', 0.172}, {'L', 0.5}};
     QTest::addRow("5 of diamonds, 60")
         << 1 << 4 << 60.0
-        << QList<PipPoint>{{'L', 0.172}, {'R', 0.172}, {'L', 0.828}, {'R', 0.828}, {'M', 0.5}}
-        << QList<PipPoint>{{'M', 0.172}, {'L', 0.5}};
-    QTest::addRow("6 of hearts, 40") << 0 << 5 << 40.0 << six
-                                     << QList<PipPoint>{{'M', 0.348}, {'M', 0.652}};
-    QTest::addRow("7 of spades, 85") << 3 << 6 << 85.0 << (six + QList<PipPoint>{{'M', 0.348}})
-                                     << QList<PipPoint>{{'M', 0.652}, {'M', 0.19}};
+        << QList<PipPoint> {{'L', 0.172}, {'R', 0.172}, {'L', 0.828}, {'R', 0.828}, {'M', 0.5}}
+        << QList<PipPoint> {{'M', 0.172}, {'L', 0.5}};
+    QTest::addRow("6 of hearts, 40")
+        << 0 << 5 << 40.0 << six << QList<PipPoint> {{'M', 0.348}, {'M', 0.652}};
+    QTest::addRow("7 of spades, 85") << 3 << 6 << 85.0 << (six + QList<PipPoint> {{'M', 0.348}})
+                                     << QList<PipPoint> {{'M', 0.652}, {'M', 0.19}};
     QTest::addRow("8 of hearts, 40")
-        << 0 << 7 << 40.0 << (six + QList<PipPoint>{{'M', 0.348}, {'M', 0.652}})
-        << QList<PipPoint>{{'M', 0.5}, {'M', 0.19}};
-    QTest::addRow("9 of clubs, 60") << 2 << 8 << 60.0 << (nine + QList<PipPoint>{{'M', 0.5}})
-                                    << QList<PipPoint>{{'M', 0.2}, {'M', 0.8}};
+        << 0 << 7 << 40.0 << (six + QList<PipPoint> {{'M', 0.348}, {'M', 0.652}})
+        << QList<PipPoint> {{'M', 0.5}, {'M', 0.19}};
+    QTest::addRow("9 of clubs, 60") << 2 << 8 << 60.0 << (nine + QList<PipPoint> {{'M', 0.5}})
+                                    << QList<PipPoint> {{'M', 0.2}, {'M', 0.8}};
     QTest::addRow("10 of diamonds, 85")
-        << 1 << 9 << 85.0 << (nine + QList<PipPoint>{{'M', 0.291}, {'M', 0.709}})
-        << QList<PipPoint>{{'M', 0.5}};
+        << 1 << 9 << 85.0 << (nine + QList<PipPoint> {{'M', 0.291}, {'M', 0.709}})
+        << QList<PipPoint> {{'M', 0.5}};
     QTest::addRow("10 of spades, 40")
-        << 3 << 9 << 40.0 << (nine + QList<PipPoint>{{'M', 0.291}, {'M', 0.709}})
-        << QList<PipPoint>{{'M', 0.5}};
+        << 3 << 9 << 40.0 << (nine + QList<PipPoint> {{'M', 0.291}, {'M', 0.709}})
+        << QList<PipPoint> {{'M', 0.5}};
     // A court card without its picture: one pip in the middle of the box.
     QTest::addRow("jack of hearts without picture, 60")
-        << 0 << 10 << 60.0 << QList<PipPoint>{{'M', 0.5}}
-        << QList<PipPoint>{{'L', 0.19}, {'R', 0.81}, {'M', 0.19}};
+        << 0 << 10 << 60.0 << QList<PipPoint> {{'M', 0.5}}
+        << QList<PipPoint> {{'L', 0.19}, {'R', 0.81}, {'M', 0.19}};
     QTest::addRow("king of clubs without picture, 85")
-        << 2 << 12 << 85.0 << QList<PipPoint>{{'M', 0.5}}
-        << QList<PipPoint>{{'M', 0.2}, {'M', 0.8}};
+        << 2 << 12 << 85.0 << QList<PipPoint> {{'M', 0.5}}
+        << QList<PipPoint> {{'M', 0.2}, {'M', 0.8}};
 }
 
 void TestCardFace::pips()
@@ -295,20 +303,20 @@ void TestCardFace::pips()
     for (const PipPoint &p : inked) {
         const QPointF c = pipCentre(width, suit, pipSize, p);
         QVERIFY2(isInk(at(image, c.x(), c.y()), ink),
-                 qPrintable(QStringLiteral("no ink at %1 %2 (%3, %4): %5")
-                                .arg(p.column)
-                                .arg(p.y)
-                                .arg(c.x())
-                                .arg(c.y())
-                                .arg(describe(at(image, c.x(), c.y())))));
+            qPrintable(QStringLiteral("no ink at %1 %2 (%3, %4): %5")
+                           .arg(p.column)
+                           .arg(p.y)
+                           .arg(c.x())
+                           .arg(c.y())
+                           .arg(describe(at(image, c.x(), c.y())))));
     }
     for (const PipPoint &p : blank) {
         const QPointF c = pipCentre(width, suit, pipSize, p);
         QVERIFY2(near(at(image, c.x(), c.y()), Qt::white, 30),
-                 qPrintable(QStringLiteral("ink at %1 %2: %3")
-                                .arg(p.column)
-                                .arg(p.y)
-                                .arg(describe(at(image, c.x(), c.y())))));
+            qPrintable(QStringLiteral("ink at %1 %2: %3")
+                           .arg(p.column)
+                           .arg(p.y)
+                           .arg(describe(at(image, c.x(), c.y())))));
     }
 }
 
@@ -321,15 +329,16 @@ void TestCardFace::turnedPips_data()
     QTest::addColumn<PipPoint>("turned");
 
     // Pips clear of the corner labels, so that each one's ink is its own.
-    QTest::addRow("2 of clubs, 85") << 2 << 1 << 85.0 << PipPoint{'M', 0.16}
-                                    << PipPoint{'M', 0.808};
-    QTest::addRow("2 of hearts, 60") << 0 << 1 << 60.0 << PipPoint{'M', 0.16}
-                                     << PipPoint{'M', 0.808};
-    QTest::addRow("3 of spades, 40") << 3 << 2 << 40.0 << PipPoint{'M', 0.14} << PipPoint{'M', 0.86};
-    QTest::addRow("4 of spades, 85") << 3 << 3 << 85.0 << PipPoint{'L', 0.172}
-                                     << PipPoint{'L', 0.828};
-    QTest::addRow("10 of hearts, 85") << 0 << 9 << 85.0 << PipPoint{'M', 0.291}
-                                      << PipPoint{'M', 0.709};
+    QTest::addRow("2 of clubs, 85")
+        << 2 << 1 << 85.0 << PipPoint {'M', 0.16} << PipPoint {'M', 0.808};
+    QTest::addRow("2 of hearts, 60")
+        << 0 << 1 << 60.0 << PipPoint {'M', 0.16} << PipPoint {'M', 0.808};
+    QTest::addRow("3 of spades, 40")
+        << 3 << 2 << 40.0 << PipPoint {'M', 0.14} << PipPoint {'M', 0.86};
+    QTest::addRow("4 of spades, 85")
+        << 3 << 3 << 85.0 << PipPoint {'L', 0.172} << PipPoint {'L', 0.828};
+    QTest::addRow("10 of hearts, 85")
+        << 0 << 9 << 85.0 << PipPoint {'M', 0.291} << PipPoint {'M', 0.709};
 }
 
 void TestCardFace::turnedPips()
@@ -354,17 +363,17 @@ void TestCardFace::turnedPips()
     const QRect down = pip(turned);
     QVERIFY(!up.isEmpty() && !down.isEmpty());
     QVERIFY2(std::abs(up.width() - down.width()) <= 1 && std::abs(up.height() - down.height()) <= 1,
-             qPrintable(QStringLiteral("%1x%2 against %3x%4")
-                            .arg(up.width())
-                            .arg(up.height())
-                            .arg(down.width())
-                            .arg(down.height())));
+        qPrintable(QStringLiteral("%1x%2 against %3x%4")
+                       .arg(up.width())
+                       .arg(up.height())
+                       .arg(down.width())
+                       .arg(down.height())));
     // The lower pip is the upper one turned upside down, not a copy of it.
     const QRect lower(down.topLeft(), up.size());
     const qreal asTurned = turnedMismatch(image, up, lower, ink, true);
     const qreal asIs = turnedMismatch(image, up, lower, ink, false);
     QVERIFY2(asTurned < 0.2 && asIs > asTurned + 0.15,
-             qPrintable(QStringLiteral("turned %1, as is %2").arg(asTurned).arg(asIs)));
+        qPrintable(QStringLiteral("turned %1, as is %2").arg(asTurned).arg(asIs)));
 }
 
 void TestCardFace::ace_data()
@@ -385,19 +394,19 @@ void TestCardFace::ace()
     const PipBox box = pipBox(width);
 
     // One large pip (0.95 w), centred across the box, its centre 6 above half of its own size.
-    const QPointF centre(box.left + 0.42 * width * box.scale,
-                         box.top + (0.475 * width - 6) * box.scale);
+    const QPointF centre(
+        box.left + 0.42 * width * box.scale, box.top + (0.475 * width - 6) * box.scale);
     QVERIFY2(isInk(at(image, centre.x(), centre.y()), ink),
-             qPrintable(describe(at(image, centre.x(), centre.y()))));
+        qPrintable(describe(at(image, centre.x(), centre.y()))));
     // The pip is far larger than a number card's largest (0.32 w): measured across its middle
     // and down the middle of the card between the corner labels.
     const qreal h = width / 0.625;
     const QRect across = inkBounds(image, QRectF(1, centre.y() - 1, width - 2, 2), ink);
     const qreal labelsEnd = 1 + h * 0.05 + 0.286 * width + 1;
-    const QRect down =
-        inkBounds(image, QRectF(0.4 * width, labelsEnd, 0.2 * width, h - 2 * labelsEnd), ink);
+    const QRect down
+        = inkBounds(image, QRectF(0.4 * width, labelsEnd, 0.2 * width, h - 2 * labelsEnd), ink);
     QVERIFY2(across.width() > 0.3 * width && down.height() > 0.5 * width,
-             qPrintable(QStringLiteral("ink %1 wide, %2 high").arg(across.width()).arg(down.height())));
+        qPrintable(QStringLiteral("ink %1 wide, %2 high").arg(across.width()).arg(down.height())));
     QVERIFY(std::abs(across.center().x() + 0.5 - centre.x()) < 2.5);
 }
 
@@ -429,19 +438,19 @@ void TestCardFace::cornerIndices()
     const QRect a = inkBounds(image, topLeft.adjusted(-3, -1, 0, 1), ink);
     QVERIFY(!a.isEmpty());
     QVERIFY2(a.left() >= 5 && a.left() <= 5 + 0.15 * size,
-             qPrintable(QStringLiteral("label starts at x %1").arg(a.left())));
+        qPrintable(QStringLiteral("label starts at x %1").arg(a.left())));
     QVERIFY2(a.top() >= topLeft.top() - 0.5 && a.bottom() <= topLeft.bottom() + 0.5,
-             qPrintable(QStringLiteral("label spans y %1..%2").arg(a.top()).arg(a.bottom())));
+        qPrintable(QStringLiteral("label spans y %1..%2").arg(a.top()).arg(a.bottom())));
     QVERIFY(a.height() > size * 0.5);
 
     // The bottom-right one is the same label turned by a half turn, as far from the bottom-right
     // corner as the other is from the top-left one (to a pixel, as the label is not pixel-aligned).
-    const QRect mirrored(int(width) - 1 - a.right(), int(std::ceil(h)) - 1 - a.bottom(), a.width(),
-                         a.height());
+    const QRect mirrored(
+        int(width) - 1 - a.right(), int(std::ceil(h)) - 1 - a.bottom(), a.width(), a.height());
     const qreal asTurned = turnedMismatch(image, a, mirrored, ink, true);
     const qreal asIs = turnedMismatch(image, a, mirrored, ink, false);
     QVERIFY2(asTurned < 0.2 && asIs > asTurned + 0.15,
-             qPrintable(QStringLiteral("turned %1, as is %2").arg(asTurned).arg(asIs)));
+        qPrintable(QStringLiteral("turned %1, as is %2").arg(asTurned).arg(asIs)));
 }
 
 void TestCardFace::pictureInset_data()
@@ -474,7 +483,7 @@ void TestCardFace::pictureInset()
         }
     }
     QVERIFY2(std::abs(firstGreen - (1 + h * inset)) <= 1.0,
-             qPrintable(QStringLiteral("picture starts at %1").arg(firstGreen)));
+        qPrintable(QStringLiteral("picture starts at %1").arg(firstGreen)));
     // Nothing of the index-and-pip face is drawn over a picture.
     QVERIFY(near(at(image, mid, h / 2), QColor(0, 200, 0), 30));
     QVERIFY(near(at(image, 8, h - 10), QColor(0, 200, 0), 30));
@@ -493,7 +502,8 @@ void TestCardFace::pictures()
     // All twelve court pictures ship with the game; no other rank has one.
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            const QImage picture = CardFace::facePicture(QStringLiteral(":/assets/images"), suit, rank);
+            const QImage picture
+                = CardFace::facePicture(QStringLiteral(":/assets/images"), suit, rank);
             QCOMPARE(picture.isNull(), rank < 10);
         }
     }
@@ -540,7 +550,7 @@ void TestCardFace::missingPicture()
     const PipBox box = pipBox(60);
     const QPointF centre(box.left + 0.42 * 60 * box.scale, box.top + 0.5 * 60 * box.scale);
     QVERIFY2(isInk(pixel(kingOfHearts, centre.x(), centre.y()), red),
-             qPrintable(describe(pixel(kingOfHearts, centre.x(), centre.y()))));
+        qPrintable(describe(pixel(kingOfHearts, centre.x(), centre.y()))));
     // Its "K" in the top-left corner.
     bool label = false;
     for (int x = 5; x < 20; ++x)

@@ -31,8 +31,7 @@ class RecordingAudioPlayer final : public AudioPlayer
 public:
     explicit RecordingAudioPlayer(std::shared_ptr<QStringList> played)
         : m_played(std::move(played))
-    {
-    }
+    { }
 
     void play(const QString &assetName, Completion done) override
     {
@@ -57,9 +56,10 @@ class TestSupport : public QObject
 
 public:
     TestSupport(PreferenceStore *store, Providers *providers, std::shared_ptr<QStringList> played)
-        : m_store(store), m_providers(providers), m_played(std::move(played))
-    {
-    }
+        : m_store(store)
+        , m_providers(providers)
+        , m_played(std::move(played))
+    { }
 
     // The text stored under `key`, or an empty string when there is none.
     Q_INVOKABLE QString storedText(const QString &key) const
@@ -130,15 +130,15 @@ public:
         for (int f = 0; f < heights.size() && f < foundationCount; ++f) {
             for (int r = 0; r < heights.at(f).toInt() && r < rankCount; ++r)
                 state.foundations[std::size_t(f)].push_back(
-                    PlayingCard{Suit(f), Rank(r), CardId::random()});
+                    PlayingCard {Suit(f), Rank(r), CardId::random()});
         }
         state.moveCount = position.value(QStringLiteral("moveCount"), 0).toInt();
         state.status = GameStatus(position.value(QStringLiteral("status"), 1).toInt());
         if (position.contains(QStringLiteral("elapsedSeconds"))) {
-            const auto elapsed =
-                std::chrono::seconds(position.value(QStringLiteral("elapsedSeconds")).toInt());
-            state.startTime =
-                nowLocal() - std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
+            const auto elapsed
+                = std::chrono::seconds(position.value(QStringLiteral("elapsedSeconds")).toInt());
+            state.startTime
+                = nowLocal() - std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
         }
         m_providers->selection()->clearSelection();
         m_providers->game()->setState(std::make_shared<const GameState>(std::move(state)));
@@ -173,7 +173,7 @@ private:
     {
         for (int suit = 0; suit < suitCount; ++suit) {
             for (int rank = 0; rank < rankCount; ++rank) {
-                PlayingCard card{Suit(suit), Rank(rank), CardId::random()};
+                PlayingCard card {Suit(suit), Rank(rank), CardId::random()};
                 if (QString::fromStdString(card.shortName()) == name)
                     return card;
             }
@@ -210,10 +210,7 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuillmarTest", 1, 0, "TestSupport", m_support.get());
     }
 
-    void cleanupTestCase()
-    {
-        Providers::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Providers::setInstance(nullptr); }
 
 private:
     QTemporaryDir m_dir;
