@@ -7,6 +7,7 @@
 #include "providers/statistics_provider.h"
 #include "services/audio_service.h"
 #include "services/storage_service.h"
+#include "solver/numbered_deal.h"
 
 namespace quillmar {
 
@@ -61,7 +62,22 @@ void GameNotifier::defer(Task task)
 
 void GameNotifier::newGame()
 {
-    publish(GameEngine::initializeGame());
+    if (m_dealer && m_dealer())
+        return;
+    startDeal(GameEngine::initializeGame());
+}
+
+bool GameNotifier::newNumberedGame(int number)
+{
+    if (number < firstDealNumber || number > lastDealNumber)
+        return false;
+    startDeal(numberedDeal(number));
+    return true;
+}
+
+void GameNotifier::startDeal(GameState state)
+{
+    publish(std::move(state));
     m_storage.clearGameState();
 }
 

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/settings_provider.h"
+#include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
@@ -24,7 +26,9 @@ Providers::~Providers()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    // Controllers first (they use the services), then the players.
+    // Controllers first (they use the services), then the players. The solver's threads stop
+    // before the game they deal into goes.
+    m_solver.reset();
     m_selection.reset();
     m_game.reset();
     m_settings.reset();
@@ -68,8 +72,16 @@ AudioService &Providers::audioService()
 
 GameNotifier *Providers::game()
 {
-    if (!m_game)
+    if (!m_game) {
         m_game = std::make_unique<GameNotifier>(storageService(), audioService(), *statistics());
+        // With "Winnable deals only" on, a new game is drawn by the solver.
+        m_game->setDealer([this] {
+            if (!preferences()->winnableDealsOnly())
+                return false;
+            solver()->dealWinnable();
+            return true;
+        });
+    }
     return m_game.get();
 }
 
@@ -92,6 +104,20 @@ StatisticsNotifier *Providers::statistics()
     if (!m_statistics)
         m_statistics = std::make_unique<StatisticsNotifier>(storageService());
     return m_statistics.get();
+}
+
+PreferencesNotifier *Providers::preferences()
+{
+    if (!m_preferences)
+        m_preferences = std::make_unique<PreferencesNotifier>(sharedPreferences());
+    return m_preferences.get();
+}
+
+SolverNotifier *Providers::solver()
+{
+    if (!m_solver)
+        m_solver = std::make_unique<SolverNotifier>(*game());
+    return m_solver.get();
 }
 
 } // namespace quillmar

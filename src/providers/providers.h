@@ -10,6 +10,8 @@ namespace quillmar {
 
 class GameNotifier;
 class PreferenceStore;
+class PreferencesNotifier;
+class SolverNotifier;
 class SelectionNotifier;
 class SettingsNotifier;
 class StatisticsNotifier;
@@ -49,6 +51,8 @@ public:
     /// Made at start-up by `main`, so that the stored sound and music switches apply at once.
     [[nodiscard]] SettingsNotifier *settings();
     [[nodiscard]] StatisticsNotifier *statistics();
+    [[nodiscard]] PreferencesNotifier *preferences();
+    [[nodiscard]] SolverNotifier *solver();
 
 private:
     PreferenceStore *m_store;
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<GameNotifier> m_game;
     std::unique_ptr<SelectionNotifier> m_selection;
+    std::unique_ptr<PreferencesNotifier> m_preferences;
+    std::unique_ptr<SolverNotifier> m_solver;
 };
 
 } // namespace quillmar

@@ -8,8 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
+#include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 
 namespace quillmar::qml {
@@ -84,6 +86,34 @@ public:
     static StatisticsNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::statistics);
+    }
+};
+
+struct PreferencesNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::PreferencesNotifier)
+    QML_NAMED_ELEMENT(PreferencesNotifier)
+    QML_SINGLETON
+
+public:
+    static PreferencesNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::preferences);
+    }
+};
+
+struct SolverNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SolverNotifier)
+    QML_NAMED_ELEMENT(SolverNotifier)
+    QML_SINGLETON
+
+public:
+    static SolverNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::solver);
     }
 };
 

@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quillmar
 
-// The in-game menu: a sheet that slides up from the bottom edge with five entries. Every entry
+// The in-game menu: a sheet that slides up from the bottom edge. Every entry
 // closes the sheet first and then acts; closing the sheet any other way does nothing else.
 Drawer {
     id: sheet
@@ -13,11 +13,16 @@ Drawer {
     // The entries in order, for the view and for tests: what each shows and what it does.
     readonly property var entries: [
         { key: "newGame", text: "New Game", icon: "filled/refresh" },
+        { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
+        { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
         { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
         { key: "settings", text: "Settings", icon: "filled/settings" },
         { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
         { key: "tutorial", text: "How to Play", icon: "outlined/help_outline" }
     ]
+
+    // "Play Deal #…" was chosen: the board asks for the number.
+    signal playDealRequested()
 
     // Closes the sheet and runs the entry named `key`.
     function choose(key: string): void {
@@ -28,6 +33,13 @@ Drawer {
             GameNotifier.newGame()
             SelectionNotifier.clearSelection()
             StatisticsNotifier.recordGameStarted()
+            break
+        case "playDeal":
+            sheet.playDealRequested()
+            break
+        case "canStillWin":
+            // Answered later by SolverNotifier.answered(); play goes on meanwhile.
+            SolverNotifier.askCanStillWin()
             break
         case "mainMenu":
             Router.popToFirst()

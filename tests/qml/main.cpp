@@ -13,6 +13,7 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
 #include "providers/statistics_provider.h"
@@ -104,6 +105,7 @@ public:
         m_providers->selection()->clearSelection();
         m_providers->settings()->resetToDefaults();
         m_providers->statistics()->resetStatistics();
+        m_providers->preferences()->setWinnableDealsOnly(false);
         clearStore();
     }
 
