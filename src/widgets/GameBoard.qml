@@ -474,6 +474,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12
+        // Above the footer, so the move count stays in sight.
+        anchors.bottomMargin: 44
         z: 210
         onUndoRequested: function(moves) {
             SolverNotifier.undoMoves(moves)
