@@ -55,6 +55,16 @@ namespace quillmar::solver {
 
 namespace {
 
+// Weights of the distance's four terms; the quick pass tries several in turn (see solve()).
+struct Weights
+{
+    int inColumns, blocked, sameSuit, aboveNext;
+};
+
+// Each set finds wins that others miss; the first is the best alone.
+constexpr std::array<Weights, 4> quickWeights {
+    {{3, 3, 2, 1}, {2, 4, 0, 2}, {3, 1, 4, 1}, {1, 1, 1, 0}}};
+
 constexpr std::size_t initialTableSlots = std::size_t {1} << 15;
 constexpr int maxMovesPerPosition = 13 * 5 + 4 * 4;
 
@@ -218,12 +228,23 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         m_deadline = deadline;
         outcome = run(Mode::plain);
     } else {
-        // The quick pass gets half the time; when it fails for any reason but a stop, the
-        // complete passes get what is left.
-        m_deadline = m_budget.maxTime.count() > 0 ? now + m_budget.maxTime / 2 : deadline;
-        outcome = run(Mode::quick);
-        if (outcome == Stop::found && !isPlayableWin(start, result.moves))
-            outcome = Stop::exhausted;
+        // The quick pass gets half the time, shared out among its weight sets; when it fails
+        // for any reason but a stop, the complete passes get what is left.
+        outcome = Stop::exhausted;
+        for (std::size_t w = 0; w < quickWeights.size(); ++w) {
+            m_weights = w;
+            m_deadline = m_budget.maxTime.count() > 0 ? now
+                    + m_budget.maxTime * static_cast<int>(w + 1)
+                        / (2 * static_cast<int>(quickWeights.size()))
+                                                      : deadline;
+            outcome = run(Mode::quick);
+            if (outcome == Stop::found && !isPlayableWin(start, result.moves))
+                outcome = Stop::exhausted;
+            // An exhausted quick pass is exhausted for every weight set: the same positions.
+            if (outcome != Stop::budget || stopped())
+                break;
+        }
+        m_weights = 0;
         if (outcome != Stop::found && !stopped()) {
             m_deadline = deadline;
             outcome = run(Mode::relaxed);
@@ -257,7 +278,7 @@ namespace {
 // find another column before the card under it can go up.
 } // namespace
 namespace {
-int distance(const Position &p)
+int distance(const Position &p, const Weights &w)
 {
     int blocked = 0;
     int sameSuit = 0;
@@ -279,7 +300,8 @@ int distance(const Position &p)
                 aboveNext += h - 1 - i;
         }
     }
-    return 3 * p.cardsInColumns() + 3 * blocked + 2 * sameSuit + aboveNext;
+    return w.inColumns * p.cardsInColumns() + w.blocked * blocked + w.sameSuit * sameSuit
+        + w.aboveNext * aboveNext;
 }
 
 } // namespace
@@ -319,7 +341,7 @@ Solver::Stop Solver::search(
     auto push = [&](const Position &p, std::uint32_t parent, Move move) {
         const auto index = static_cast<std::uint32_t>(m_nodes.size());
         m_nodes.push_back({p.pack(), p.key(), parent, move});
-        m_heap.push_back({distance(p), index});
+        m_heap.push_back({distance(p, quickWeights[m_weights]), index});
         std::push_heap(m_heap.begin(), m_heap.end());
     };
     auto memoryUsed = [&] {

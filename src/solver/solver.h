@@ -103,6 +103,7 @@ private:
     std::vector<HeapEntry> m_heap;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodeLimit = 0;
+    std::size_t m_weights = 0; // which distance weights the search uses
 };
 
 // The pile numbers of a solver move as the game's locations.
