@@ -47,7 +47,9 @@ namespace quillmar::solver {
 //    game without foundation returns and without moving a card off a card one rank higher
 //    unless that card can move next (to its foundation or onto another column), the moves
 //    that mostly shuffle cards between equal bases. It finds most wins in a fraction of the
-//    time; when it fails, the complete passes above decide.
+//    time; when it fails, the complete passes above decide. Its time is shared by several
+//    weightings of the distance, tried in turn: where one leads the search astray, another
+//    often does not.
 //
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
