@@ -9,6 +9,7 @@
 #include "providers/statistics_provider.h"
 #include "services/audio_service.h"
 #include "services/storage_service.h"
+#include "solver/numbered_deal.h"
 
 namespace quillmar {
 
@@ -74,7 +75,22 @@ void GameNotifier::defer(Task task)
 
 void GameNotifier::newGame()
 {
-    replaceGame(std::make_shared<const GameState>(GameEngine::initializeGame()));
+    if (m_dealer && m_dealer())
+        return;
+    startDeal(GameEngine::initializeGame());
+}
+
+bool GameNotifier::newNumberedGame(int number)
+{
+    if (number < firstDealNumber || number > lastDealNumber)
+        return false;
+    startDeal(numberedDeal(number));
+    return true;
+}
+
+void GameNotifier::startDeal(GameState state)
+{
+    replaceGame(std::make_shared<const GameState>(std::move(state)));
     m_statistics.recordGameStarted();
     m_storage.clearGameState();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ class GameNotifier : public QObject
     /// In progress with at least one move: worth saving and offering to resume.
     Q_PROPERTY(bool resumable READ resumable NOTIFY stateChanged)
     Q_PROPERTY(bool hasStartTime READ hasStartTime NOTIFY stateChanged)
+    /// The number of a numbered deal (its seed); 0 for an ordinary random deal.
+    Q_PROPERTY(int dealNumber READ dealNumber NOTIFY stateChanged)
     /// 13 PileModel, left to right
     Q_PROPERTY(QList<QObject *> tableau READ tableauModels CONSTANT)
     /// 4 PileModel, by suit ordinal
@@ -59,7 +62,18 @@ public:
 
     /// Deals a new game, counts it as one game played and removes the saved game. Every new deal
     /// goes through here: the game screen's first deal, the overlays' and the table's "New Game".
+    /// When a dealer is set and takes the request (winnable deals only), the new game arrives
+    /// later through startDeal().
     Q_INVOKABLE void newGame();
+    /// Deals numbered deal `number` (see solver/numbered_deal.h) with its seed set, counts it
+    /// as one game played and removes the saved game. Numbers out of range change nothing and return false.
+    Q_INVOKABLE bool newNumberedGame(int number);
+    /// Makes `state` (a fresh deal) the current game, counts one game played and removes the
+    /// saved one.
+    void startDeal(GameState state);
+    /// Returns true when it takes over a newGame() request.
+    using Dealer = std::function<bool()>;
+    void setDealer(Dealer dealer) { m_dealer = std::move(dealer); }
     /// Moves the top card at `from` to `to`. A refused move plays the invalid-move sound and
     /// returns false; nothing else changes.
     bool moveCard(const CardLocation &from, const CardLocation &to);
@@ -107,6 +121,7 @@ public:
     [[nodiscard]] bool canAutoComplete() const { return m_canAutoComplete; }
     [[nodiscard]] bool resumable() const;
     [[nodiscard]] bool hasStartTime() const { return m_state->startTime.has_value(); }
+    [[nodiscard]] int dealNumber() const { return m_state->seed ? int(*m_state->seed) : 0; }
     [[nodiscard]] QList<QObject *> tableauModels() const { return m_tableau; }
     [[nodiscard]] QList<QObject *> foundationModels() const { return m_foundations; }
     [[nodiscard]] PileModel *tableauModel(int index) const;
@@ -146,6 +161,7 @@ private:
     /// Counts the deals put in place (new games, restores, outside assignments); moves, undo
     /// and redo leave it alone.
     quint64 m_deal = 0;
+    Dealer m_dealer;
     QList<QObject *> m_tableau;
     QList<QObject *> m_foundations;
 };

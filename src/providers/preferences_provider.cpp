@@ -37,6 +37,18 @@ PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent
     const std::optional<QString> animate = m_store.getString(animateMovesKey);
     if (animate == QStringLiteral("false"))
         m_animateMoves = false;
+    const std::optional<QString> winnable = m_store.getString(winnableDealsOnlyKey);
+    if (winnable == QStringLiteral("true"))
+        m_winnableDealsOnly = true;
+}
+
+void PreferencesNotifier::setWinnableDealsOnly(bool on)
+{
+    if (on == m_winnableDealsOnly)
+        return;
+    m_winnableDealsOnly = on;
+    m_store.setString(winnableDealsOnlyKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    Q_EMIT winnableDealsOnlyChanged();
 }
 
 void PreferencesNotifier::setAnimateMoves(bool animate)

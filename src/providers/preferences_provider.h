@@ -19,15 +19,23 @@ class PreferencesNotifier : public QObject
     Q_OBJECT
     /// Cards slide from their old place to their new one (default on).
     Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY animateMovesChanged)
+    /// New deals are drawn until the solver proves one winnable. Key "winnable_deals_only",
+    /// "true"/"false", default false.
+    Q_PROPERTY(bool winnableDealsOnly READ winnableDealsOnly WRITE setWinnableDealsOnly NOTIFY
+            winnableDealsOnlyChanged)
 
 public:
     static inline const QString animateMovesKey = QStringLiteral("animate_card_moves");
     static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
+    static inline const QString winnableDealsOnlyKey = QStringLiteral("winnable_deals_only");
 
     explicit PreferencesNotifier(PreferenceStore &store, QObject *parent = nullptr);
 
     [[nodiscard]] bool animateMoves() const { return m_animateMoves; }
     void setAnimateMoves(bool animate);
+
+    [[nodiscard]] bool winnableDealsOnly() const { return m_winnableDealsOnly; }
+    void setWinnableDealsOnly(bool on);
 
     /// Where the window goes at start: the stored place and size fitted to the screens now
     /// available, or an empty rectangle when nothing usable is stored (the window then keeps its
@@ -46,10 +54,12 @@ public:
 
 Q_SIGNALS:
     void animateMovesChanged();
+    void winnableDealsOnlyChanged();
 
 private:
     PreferenceStore &m_store;
     bool m_animateMoves = true;
+    bool m_winnableDealsOnly = false;
 };
 
 } // namespace quillmar

@@ -5,6 +5,7 @@
 #include "providers/game_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/settings_provider.h"
+#include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
@@ -25,7 +26,9 @@ Providers::~Providers()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    // Controllers first (they use the services), then the players.
+    // Controllers first (they use the services), then the players. The solver's threads stop
+    // before the game they deal into goes.
+    m_solver.reset();
     m_preferences.reset();
     m_selection.reset();
     m_game.reset();
@@ -70,8 +73,16 @@ AudioService &Providers::audioService()
 
 GameNotifier *Providers::game()
 {
-    if (!m_game)
+    if (!m_game) {
         m_game = std::make_unique<GameNotifier>(storageService(), audioService(), *statistics());
+        // With "Winnable deals only" on, a new game is drawn by the solver.
+        m_game->setDealer([this] {
+            if (!preferences()->winnableDealsOnly())
+                return false;
+            solver()->dealWinnable();
+            return true;
+        });
+    }
     return m_game.get();
 }
 
@@ -101,6 +112,13 @@ StatisticsNotifier *Providers::statistics()
     if (!m_statistics)
         m_statistics = std::make_unique<StatisticsNotifier>(storageService());
     return m_statistics.get();
+}
+
+SolverNotifier *Providers::solver()
+{
+    if (!m_solver)
+        m_solver = std::make_unique<SolverNotifier>(*game());
+    return m_solver.get();
 }
 
 } // namespace quillmar

@@ -11,6 +11,7 @@ namespace quillmar {
 class GameNotifier;
 class PreferenceStore;
 class PreferencesNotifier;
+class SolverNotifier;
 class SelectionNotifier;
 class SettingsNotifier;
 class StatisticsNotifier;
@@ -52,6 +53,7 @@ public:
     [[nodiscard]] StatisticsNotifier *statistics();
     /// The options stored beside the settings record, each under its own key.
     [[nodiscard]] PreferencesNotifier *preferences();
+    [[nodiscard]] SolverNotifier *solver();
 
 private:
     PreferenceStore *m_store;
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<GameNotifier> m_game;
     std::unique_ptr<SelectionNotifier> m_selection;
     std::unique_ptr<PreferencesNotifier> m_preferences;
+    std::unique_ptr<SolverNotifier> m_solver;
 };
 
 } // namespace quillmar

@@ -11,6 +11,7 @@
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
+#include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 
 namespace quillmar::qml {
@@ -99,6 +100,20 @@ public:
     static PreferencesNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::preferences);
+    }
+};
+
+struct SolverNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SolverNotifier)
+    QML_NAMED_ELEMENT(SolverNotifier)
+    QML_SINGLETON
+
+public:
+    static SolverNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::solver);
     }
 };
 

@@ -141,6 +141,21 @@ Page {
                 on: PreferencesNotifier.animateMoves
                 onSwitched: value => PreferencesNotifier.animateMoves = value
             }
+            Item { width: 1; height: 16 }
+            Label {
+                text: "Game"
+                color: Theme.deepTeal
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                bottomPadding: 8
+            }
+            SwitchRow {
+                objectName: "winnableRow"
+                title: "Winnable deals only"
+                subtitle: "New deals are checked by the solver first"
+                on: PreferencesNotifier.winnableDealsOnly
+                onSwitched: value => PreferencesNotifier.winnableDealsOnly = value
+            }
             Item { width: 1; height: 24 }
             Button {
                 id: resetDefaultsButton

@@ -55,6 +55,10 @@ Item {
     readonly property alias movingCard: movingCard
     readonly property bool sliding: slide.running
     readonly property bool shaking: shake.running
+    readonly property alias dealDialog: dealDialog
+    readonly property alias dealLabel: dealLabel
+    readonly property alias solverBar: solverBar
+    readonly property alias dealingCover: dealingCover
 
     // What the board shows of the game (nothing while no game is set).
     readonly property int _status: game ? game.status : GameStatus.NotStarted
@@ -323,6 +327,12 @@ Item {
         menuSheet.open()
     }
 
+    // "Play Deal #…": deals numbered deal `number` as a new game.
+    function _playDeal(number: int): void {
+        board._settlePendingTap()
+        board.game.newNumberedGame(number)
+    }
+
     // The menu's and the dialog's New Game: the abandoned game is not counted as lost.
     function _startNewGame(): void {
         board.game.newGame()
@@ -498,12 +508,27 @@ Item {
                 // Centred in the space between the two groups of buttons.
                 x: leftButtons.width + (rightButtons.x - leftButtons.width - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: dealLabel.visible ? -7 : 0
                 text: board._formatTime(board._elapsed)
                 Accessible.role: Accessible.Clock
                 Accessible.name: "Time " + text
                 font.family: Theme.bodyFont
                 font.pixelSize: 16
                 font.bold: true
+                color: Theme.deepTeal
+            }
+
+            // "Deal #N" under the clock for a numbered deal.
+            Text {
+                id: dealLabel
+
+                objectName: "dealLabel"
+                anchors.top: clock.bottom
+                anchors.horizontalCenter: clock.horizontalCenter
+                visible: board.game ? board.game.dealNumber > 0 : false
+                text: board.game ? "Deal #" + board.game.dealNumber : ""
+                font.family: Theme.bodyFont
+                font.pixelSize: 11
                 color: Theme.deepTeal
             }
 
@@ -775,6 +800,74 @@ Item {
         id: menuSheet
         objectName: "menuSheet"
         onNewGameChosen: board._startNewGame()
+        onPlayDealRequested: dealDialog.open()
+    }
+
+    DealNumberDialog {
+        id: dealDialog
+        objectName: "dealDialog"
+        onAccepted: board._playDeal(dealDialog.number)
+    }
+
+    // The answer to "Can I still win?", over the foot of the board. It takes no input but its
+    // own button, so play goes on under it.
+    SolverAnswerBar {
+        id: solverBar
+        objectName: "solverBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        // Above the footer, so the move count stays in sight.
+        anchors.bottomMargin: 44
+        z: 210
+        onUndoRequested: function(moves) {
+            SolverNotifier.undoMoves(moves)
+            board.selection.clearSelection()
+        }
+    }
+
+    // While a winnable deal is being drawn; shown only when that takes more than a moment.
+    Rectangle {
+        id: dealingCover
+
+        objectName: "dealingCover"
+        anchors.fill: parent
+        z: 300
+        color: Qt.rgba(0.94, 0.98, 1, 0.85)
+        visible: SolverNotifier.dealing && dealingDelay.elapsed
+
+        Timer {
+            id: dealingDelay
+
+            property bool elapsed: false
+
+            interval: 150
+            running: SolverNotifier.dealing
+            onRunningChanged: if (running) elapsed = false
+            onTriggered: elapsed = true
+        }
+
+        // Nothing under the cover takes taps while the deal is being drawn.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: dealingCover.visible
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Dealing…"
+                color: Theme.deepTeal
+                font.family: Theme.bodyFont
+                font.pixelSize: 18
+            }
+        }
     }
 
     ConfirmDialog {

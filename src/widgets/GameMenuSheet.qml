@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quillmar
 
-// The in-game menu: a sheet that slides up from the bottom edge with five entries. Every entry
+// The in-game menu: a sheet that slides up from the bottom edge. Every entry
 // closes the sheet first and then acts; closing the sheet any other way does nothing else.
 // From the keyboard: the first entry has the focus when the sheet opens, the arrow keys and Tab
 // move between the entries, Space and Return choose one, Escape closes the sheet.
@@ -15,6 +15,8 @@ Drawer {
     // The entries in order, for the view and for tests: what each shows and what it does.
     readonly property var entries: [
         { key: "newGame", text: "New Game", icon: "filled/refresh" },
+        { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
+        { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
         { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
         { key: "settings", text: "Settings", icon: "filled/settings" },
         { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
@@ -23,6 +25,8 @@ Drawer {
 
     // "New Game" was chosen: the board deals at once, with no question asked.
     signal newGameChosen()
+    // "Play Deal #…" was chosen: the board asks for the number.
+    signal playDealRequested()
 
     // Closes the sheet and runs the entry named `key`.
     function choose(key: string): void {
@@ -30,6 +34,13 @@ Drawer {
         switch (key) {
         case "newGame":
             sheet.newGameChosen()
+            break
+        case "playDeal":
+            sheet.playDealRequested()
+            break
+        case "canStillWin":
+            // Answered later by SolverNotifier.answered(); play goes on meanwhile.
+            SolverNotifier.askCanStillWin()
             break
         case "mainMenu":
             Router.popToFirst()

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "models/game_state.h"
+#include "models/move.h"
+#include "solver/position.h"
+
+namespace quillmar::solver {
+
+enum class Outcome : std::uint8_t {
+    won, // a winning line was found: Result::moves plays it from the given position
+    lost, // every position reachable under the game's rules was searched: no win
+    undecided, // the budget ran out or the caller asked the search to stop
+};
+
+// How much the caller lets one solve spend. Zero means "no limit" for nodes and time.
+struct Budget
+{
+    std::uint64_t maxNodes = 0;
+    std::chrono::milliseconds maxTime {0};
+    // The transposition table never grows beyond this; a search that would need more ends
+    // undecided.
+    std::size_t maxMemoryBytes = std::size_t {64} << 20;
+};
+
+struct Options
+{
+    // false: a plain search of every reachable position under the game's own rules, with no
+    // automatic moves and no relaxed first pass. Slow; the reference the tests compare with.
+    bool pruning = true;
+};
+
+struct Result
+{
+    Outcome outcome = Outcome::undecided;
+    std::vector<Move> moves; // the winning line when outcome is won
+    std::uint64_t nodes = 0; // positions expanded
+    std::size_t memoryBytes = 0; // the largest transposition table this solve used
+};
+
+// Decides whether a position can still be won. One Solver keeps its table between solves
+// (it is cleared each time), so a caller that solves many positions allocates once. Not
+// thread-safe: use one Solver per thread.
+class Solver
+{
+public:
+    explicit Solver(Budget budget = {}, Options options = {});
+
+    // `stop` may be set from another thread at any time; the answer is then undecided.
+    Result solve(const Position &start, const std::atomic<bool> *stop = nullptr);
+    // The same from a game state; a state the rules cannot play gives undecided.
+    Result solve(const GameState &state, const std::atomic<bool> *stop = nullptr);
+
+    // Whether `moves` plays `start` to a win under the game's rules, with some column move
+    // available before every move (the game ends as lost as soon as there is none).
+    static bool isPlayableWin(Position start, const std::vector<Move> &moves);
+
+private:
+    enum class Mode {
+        quick, // looser game, safe foundation moves, only moves that dig (may miss wins)
+        relaxed, // looser game, safe foundation moves, every useful move
+        exact, // the game's own rules, every useful move
+        plain, // the game's own rules, every legal move, no shortcut at all
+    };
+    enum class Stop { none, found, exhausted, budget };
+
+    Stop search(Position &position, Mode mode, Result &result, const std::atomic<bool> *stop);
+    bool remember(const Key &key); // false when already known
+    bool reserveTable(); // false when the memory budget is spent
+    void clearTable();
+
+    Budget m_budget;
+    Options m_options;
+    std::vector<Key> m_table;
+    std::size_t m_used = 0;
+    std::size_t m_peakBytes = 0;
+    bool m_tableFull = false;
+    struct Node
+    {
+        PackedPosition packed;
+        Key key;
+        std::uint32_t parent;
+        Move move; // the move from the parent, before its safe foundation moves
+    };
+    struct HeapEntry
+    {
+        int distance;
+        std::uint32_t node;
+        // std::push_heap keeps the largest on top: the smallest distance, then the newest.
+        friend bool operator<(const HeapEntry &x, const HeapEntry &y)
+        {
+            return x.distance != y.distance ? x.distance > y.distance : x.node < y.node;
+        }
+    };
+    std::vector<Node> m_nodes;
+    std::vector<HeapEntry> m_heap;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::uint64_t m_nodeLimit = 0;
+    std::size_t m_weights = 0; // which distance weights the search uses
+};
+
+// The pile numbers of a solver move as the game's locations.
+std::pair<CardLocation, CardLocation> toLocations(Move move);
+// A location pair as a solver move.
+Move fromLocations(const CardLocation &from, const CardLocation &to);
+
+} // namespace quillmar::solver

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quillmar
+
+// The answer to "Can I still win?": "Checking…" while the solver works, then its answer. A
+// "no longer winnable" answer that knows where the game was lost offers to undo back to that
+// point. Any change of the game takes the bar away (the question, if still open, is cancelled
+// by the solver controller). The bar covers only itself; everything else stays playable.
+Rectangle {
+    id: bar
+
+    // What the bar shows: 0 nothing, or a SolverNotifier.Answer; -1 while checking.
+    property int kind: 0
+    property string text: ""
+    property int movesAgo: 0
+    readonly property alias undoButton: undoButton
+    readonly property alias label: label
+
+    signal undoRequested(int moves)
+
+    visible: kind !== 0
+    implicitHeight: Math.max(48, row.implicitHeight + 16)
+    radius: 8
+    color: kind === SolverNotifier.NoLongerWinnable ? Theme.darkBlue : Theme.deepTeal
+
+    // Winnable and undecided answers go away by themselves.
+    Timer {
+        id: hideTimer
+        interval: 6000
+        onTriggered: bar.kind = 0
+    }
+
+    Connections {
+        target: SolverNotifier
+        function onThinkingChanged() {
+            if (SolverNotifier.thinking) {
+                hideTimer.stop()
+                bar.kind = -1
+                bar.text = "Checking…"
+                bar.movesAgo = 0
+            } else if (bar.kind === -1) {
+                bar.kind = 0
+            }
+        }
+        function onAnswered(kind: int, text: string, movesAgo: int) {
+            bar.kind = kind
+            bar.text = text
+            bar.movesAgo = movesAgo
+            if (kind === SolverNotifier.NoLongerWinnable)
+                hideTimer.stop()
+            else
+                hideTimer.restart()
+        }
+    }
+
+    Connections {
+        target: GameNotifier
+        function onStateChanged() {
+            hideTimer.stop()
+            bar.kind = 0
+        }
+    }
+
+    Row {
+        id: row
+
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 8
+        spacing: 8
+
+        Label {
+            id: label
+
+            objectName: "solverAnswer"
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - (undoButton.visible ? undoButton.width + row.spacing : 0)
+            text: bar.text
+            color: Theme.lightText
+            font.family: Theme.bodyFont
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+        Button {
+            id: undoButton
+
+            objectName: "solverUndoButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.kind === SolverNotifier.NoLongerWinnable && bar.movesAgo > 0
+            text: "Undo " + bar.movesAgo
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.mint
+            onClicked: {
+                const moves = bar.movesAgo
+                bar.kind = 0
+                bar.undoRequested(moves)
+            }
+        }
+    }
+}

@@ -1,0 +1,366 @@
+#include <QtTest/QtTest>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core_fixtures.h"
+#include "engine/game_engine.h"
+#include "solver/numbered_deal.h"
+#include "solver/solver.h"
+
+using namespace quillmar;
+using namespace quillmar::solver;
+
+Q_DECLARE_METATYPE(quillmar::solver::Outcome)
+
+namespace {
+
+std::array<std::string, columnCount> columnsFrom(const QStringList &list)
+{
+    std::array<std::string, columnCount> columns;
+    for (int i = 0; i < list.size(); ++i)
+        columns[std::size_t(i)] = list[i].toStdString();
+    return columns;
+}
+
+// A small deal of `ranks` ranks in four suits, four cards a column in `ranks` columns, the
+// highest rank moved to the bottom of its column as the game does with kings.
+Position smallDeal(std::uint64_t seed, int ranks)
+{
+    std::vector<Card> cards;
+    for (int s = 0; s < 4; ++s) {
+        for (int r = 0; r < ranks; ++r)
+            cards.push_back(makeCard(s, r));
+    }
+    DealRandom random(seed);
+    for (std::size_t n = cards.size(); n > 1;) {
+        const auto p = std::size_t(random.below(n));
+        --n;
+        std::swap(cards[n], cards[p]);
+    }
+    std::array<std::string, columnCount> columns;
+    for (int c = 0; c < ranks; ++c) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 4; ++i) {
+                const Card card = cards[std::size_t(c * 4 + i)];
+                if ((rankOf(card) == ranks - 1) == (pass == 0))
+                    columns[std::size_t(c)] += cardText(card) + ' ';
+            }
+        }
+    }
+    return *Position::make(columns, {0, 0, 0, 0});
+}
+
+// Plays `moves` from `state` through the game's own engine. Empty text when every move is
+// legal, the game never runs out of column moves on the way, and the last move wins.
+QString replayThroughEngine(GameState state, const std::vector<Move> &moves)
+{
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!GameEngine::hasAvailableMoves(state))
+            return QStringLiteral("the game has ended before move %1").arg(i);
+        const auto [from, to] = toLocations(moves[i]);
+        auto next = GameEngine::executeMove(state, from, to);
+        if (!next)
+            return QStringLiteral("move %1 is illegal").arg(i);
+        state = std::move(*next);
+    }
+    if (state.status != GameStatus::won)
+        return QStringLiteral("the line ends without a win");
+    return {};
+}
+
+bool usesFoundationReturn(const std::vector<Move> &moves)
+{
+    for (const Move &m : moves) {
+        if (isFoundationPile(m.from))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestSolver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positions_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QList<int>>("foundations");
+        QTest::addColumn<Outcome>("expected");
+        QTest::addColumn<bool>("needsReturn");
+
+        QTest::addRow("already won")
+            << QStringList {} << QList<int> {13, 13, 13, 13} << Outcome::won << false;
+        // 2H waits for a three that lies under a king; nothing can move, not even back from
+        // a foundation (their tops are kings).
+        QTest::addRow("no legal move")
+            << QStringList {"AH 2H", "3H KH", "QH JH TH 9H 8H 7H 6H 5H 4H"}
+            << QList<int> {0, 13, 13, 13} << Outcome::lost << false;
+        // The king of spades goes up, and then nothing is left to move.
+        QTest::addRow("lost after the last move")
+            << QStringList {"AH 2H", "3H KH", "QH JH TH 9H 8H 7H 6H 5H 4H", "KS"}
+            << QList<int> {0, 13, 13, 12} << Outcome::lost << false;
+        QTest::addRow("one descending column")
+            << QStringList {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"} << QList<int> {0, 13, 13, 13}
+            << Outcome::won << false;
+        // 2H must go onto the three, then the ace is free.
+        QTest::addRow("one column move")
+            << QStringList {"AH 2H", "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H"}
+            << QList<int> {0, 13, 13, 13} << Outcome::won << false;
+        // 6D covers 4D and has nowhere to go until 7S comes back down onto 8S. Without that,
+        // 5D onto 6D or the spades going up both end the game.
+        QTest::addRow("won only through a foundation return")
+            << QStringList {"4D 6D", "KD QD JD TD 9D 8D 7D 5D", "KS QS JS TS 9S 8S"}
+            << QList<int> {13, 3, 13, 7} << Outcome::won << true;
+        // Every top card is stuck; bringing 7S down onto 8D would win, but the game is already
+        // over when no column's top card can move.
+        QTest::addRow("only a foundation card could move")
+            << QStringList {"7D 5D 4D 6D", "QD JD TD 9D 8D", "KS QS JS TS 9S 8S KD"}
+            << QList<int> {13, 3, 13, 7} << Outcome::lost << false;
+        // A card of rank r goes up by itself only when every foundation holds all cards below
+        // r. Here 5S must stay: 4C needs it to leave 3C, and no other five can take it.
+        QTest::addRow("a five that must stay as a base")
+            << QStringList {"5C 3C 4C", "KS QS JS TS 9S 8S 7S 6S", "KC QC JC TC 9C 8C 7C 6C",
+                   "KH 5S"}
+            << QList<int> {12, 13, 2, 4} << Outcome::won << false;
+    }
+
+    void positions()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QList<int>, foundations);
+        QFETCH(Outcome, expected);
+        QFETCH(bool, needsReturn);
+
+        const auto start = Position::make(
+            columnsFrom(columns), {foundations[0], foundations[1], foundations[2], foundations[3]});
+        QVERIFY(start);
+        for (bool pruning : {true, false}) {
+            Solver solver({}, Options {pruning});
+            const Result result = solver.solve(*start);
+            QCOMPARE(result.outcome, expected);
+            if (expected == Outcome::won) {
+                QVERIFY(Solver::isPlayableWin(*start, result.moves));
+                QCOMPARE(usesFoundationReturn(result.moves), needsReturn);
+            } else {
+                QVERIFY(result.moves.empty());
+            }
+        }
+    }
+
+    void answerIsReplayedByTheEngine()
+    {
+        const GameState state
+            = fixtures::position({"4D 6D", "KD QD JD TD 9D 8D 7D 5D", "KS QS JS TS 9S 8S"},
+                fixtures::foundationsUpTo(13, 3, 13, 7));
+        Solver solver;
+        const Result result = solver.solve(state);
+        QCOMPARE(result.outcome, Outcome::won);
+        QCOMPARE(replayThroughEngine(state, result.moves), QString());
+    }
+
+    void playableWinChecksEveryStep()
+    {
+        const auto start = Position::make(
+            columnsFrom({"AH 2H", "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H"}), {0, 13, 13, 13});
+        QVERIFY(start);
+        Solver solver;
+        const auto moves = solver.solve(*start).moves;
+        QVERIFY(Solver::isPlayableWin(*start, moves));
+        // Skipping the first move makes the second illegal; stopping early does not win.
+        QVERIFY(!Solver::isPlayableWin(*start, {moves.begin() + 1, moves.end()}));
+        QVERIFY(!Solver::isPlayableWin(*start, {moves.begin(), moves.end() - 1}));
+    }
+
+    void refusesPositionsTheRulesCannotPlay_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QList<int>>("foundations");
+        QTest::addRow("card twice") << QStringList {"AH 2H", "2H"} << QList<int> {0, 0, 0, 0};
+        QTest::addRow("card also on its foundation")
+            << QStringList {"AH"} << QList<int> {1, 0, 0, 0};
+        QTest::addRow("column too tall")
+            << QStringList {"AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AD 2D 3D 4D"}
+            << QList<int> {0, 0, 0, 0};
+    }
+
+    void refusesPositionsTheRulesCannotPlay()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QList<int>, foundations);
+        QVERIFY(!Position::make(columnsFrom(columns),
+            {foundations[0], foundations[1], foundations[2], foundations[3]}));
+    }
+
+    void budgetAndStop()
+    {
+        // Deal 3 is not decided within a handful of positions.
+        const GameState deal = numberedDeal(3);
+        Solver tiny(Budget {10, {}, std::size_t {64} << 20});
+        QCOMPARE(tiny.solve(deal).outcome, Outcome::undecided);
+
+        std::atomic<bool> stop {true};
+        Solver stopped;
+        const Result result = stopped.solve(deal, &stop);
+        QCOMPARE(result.outcome, Outcome::undecided);
+        QVERIFY(result.moves.empty());
+    }
+
+    // Small decks (four suits of a few ranks) are searched to the end both with every
+    // shortcut and with none; the answers must agree deal by deal.
+    void reducedDecksAgreeWithPlainSearch_data()
+    {
+        QTest::addColumn<int>("ranks");
+        QTest::addColumn<int>("deals");
+        QTest::addRow("4 ranks") << 4 << 300;
+        QTest::addRow("5 ranks") << 5 << 300;
+        QTest::addRow("6 ranks") << 6 << 120;
+    }
+
+    void reducedDecksAgreeWithPlainSearch()
+    {
+        QFETCH(int, ranks);
+        QFETCH(int, deals);
+        Solver fast;
+        Solver plain({}, Options {false});
+        int lost = 0;
+        int won = 0;
+        for (int seed = 1; seed <= deals; ++seed) {
+            const Position start = smallDeal(std::uint64_t(seed), ranks);
+            const Result a = fast.solve(start);
+            const Result b = plain.solve(start);
+            QVERIFY2(a.outcome != Outcome::undecided && b.outcome != Outcome::undecided,
+                qPrintable(QStringLiteral("seed %1").arg(seed)));
+            QVERIFY2(a.outcome == b.outcome,
+                qPrintable(QStringLiteral("seed %1:\n%2")
+                               .arg(seed)
+                               .arg(QString::fromStdString(start.toText()))));
+            if (a.outcome == Outcome::won) {
+                QVERIFY(Solver::isPlayableWin(start, a.moves));
+                QVERIFY(Solver::isPlayableWin(start, b.moves));
+                ++won;
+            } else {
+                ++lost;
+            }
+        }
+        // The comparison means something only when both answers occur.
+        QVERIFY(won > 0);
+        QVERIFY(lost > 0);
+    }
+
+    // The answers for numbered deals, replayed through the game's engine.
+    void numberedDealsReplayThroughTheEngine()
+    {
+        Solver solver(Budget {0, std::chrono::milliseconds(300), std::size_t {64} << 20});
+        int won = 0;
+        for (int n = 1; n <= 300; ++n) {
+            const GameState deal = numberedDeal(n);
+            const Result result = solver.solve(deal);
+            if (result.outcome != Outcome::won)
+                continue;
+            ++won;
+            QVERIFY2(replayThroughEngine(deal, result.moves).isEmpty(),
+                qPrintable(QStringLiteral("deal %1: %2")
+                               .arg(n)
+                               .arg(replayThroughEngine(deal, result.moves))));
+        }
+        QVERIFY(won > 0);
+    }
+
+    void randomStreamIsSplitMix64()
+    {
+        // The published first outputs of SplitMix64 from state 0.
+        DealRandom random(0);
+        QCOMPARE(random.next(), 0xe220a8397b1dcdafull);
+        QCOMPARE(random.next(), 0x6e789e6aa1b965f4ull);
+        QCOMPARE(random.next(), 0x06c45d188009454full);
+    }
+
+    void boundedDrawStaysInRange_data()
+    {
+        QTest::addColumn<quint64>("bound");
+        QTest::addRow("1") << quint64(1);
+        QTest::addRow("52") << quint64(52);
+        QTest::addRow("2^63 + 1") << (quint64(1) << 63) + 1;
+    }
+
+    void boundedDrawStaysInRange()
+    {
+        QFETCH(quint64, bound);
+        DealRandom random(7);
+        std::set<std::uint64_t> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const auto v = random.below(bound);
+            QVERIFY(v < bound);
+            seen.insert(v);
+        }
+        if (bound == 52)
+            QCOMPARE(seen.size(), std::size_t(52));
+    }
+
+    void dealsArePinned_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("firstColumn");
+        QTest::addColumn<QString>("secondColumn");
+        QTest::addRow("1") << 1 << "7D 9H 4D 8C"
+                           << "8D 5S JD 6D";
+        QTest::addRow("2") << 2 << "QC 3S 4H 5C"
+                           << "KC 7C 2D TD";
+        QTest::addRow("100000") << 100000 << "5D QD QC TH"
+                                << "4C JS JH 6H";
+    }
+
+    void dealsArePinned()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, firstColumn);
+        QFETCH(QString, secondColumn);
+        const auto columns = numberedDealColumns(number);
+        auto text = [](const std::array<Card, 4> &column) {
+            QStringList cards;
+            for (Card c : column)
+                cards << QString::fromStdString(cardText(c));
+            return cards.join(' ');
+        };
+        QCOMPARE(text(columns[0]), firstColumn);
+        QCOMPARE(text(columns[1]), secondColumn);
+
+        // The game's deal of the same number: same cards in the same places, seed set, every
+        // card once, kings below the other cards of their column.
+        const GameState state = numberedDeal(number);
+        QCOMPARE(state.seed, std::optional<std::int64_t>(number));
+        QCOMPARE(state.status, GameStatus::inProgress);
+        std::set<int> faces;
+        for (int c = 0; c < columnCount; ++c) {
+            const Pile &pile = state.tableau[std::size_t(c)];
+            QCOMPARE(pile.size(), std::size_t(4));
+            bool seenOther = false;
+            for (int i = 0; i < 4; ++i) {
+                const Card card
+                    = makeCard(int(pile[std::size_t(i)].suit), int(pile[std::size_t(i)].rank));
+                QCOMPARE(card, columns[std::size_t(c)][std::size_t(i)]);
+                faces.insert(card);
+                if (rankOf(card) == 12)
+                    QVERIFY(!seenOther);
+                else
+                    seenOther = true;
+            }
+        }
+        QCOMPARE(faces.size(), std::size_t(52));
+    }
+
+    void differentNumbersGiveDifferentDeals()
+    {
+        QVERIFY(numberedDealColumns(1) != numberedDealColumns(2));
+        QVERIFY(numberedDealColumns(41) == numberedDealColumns(41));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "tst_solver.moc"

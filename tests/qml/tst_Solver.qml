@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quillmar
+import QuillmarTest
+
+// "Can I still win?", "Play Deal #…" and "Winnable deals only" through the real game screen.
+Item {
+    id: root
+
+    width: 1000
+    height: 820
+
+    Component {
+        id: stackComponent
+        StackView {
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: menuComponent
+        MainMenuScreen { }
+    }
+
+    SignalSpy {
+        id: answerSpy
+        target: SolverNotifier
+        signalName: "answered"
+    }
+
+    TestCase {
+        id: testCase
+        name: "Solver"
+        when: windowShown
+
+        property StackView stack
+        property Item screen
+        property Item board
+
+        // 2♥ must go onto 3♥ before the ace can go up; then everything follows.
+        readonly property var oneMoveToWin: ({
+            tableau: [["A♥", "2♥"],
+                      ["K♥", "Q♥", "J♥", "10♥", "9♥", "8♥", "7♥", "6♥", "5♥", "4♥", "3♥"]],
+            foundations: [0, 13, 13, 13]
+        })
+        // Winnable only by bringing 7♠ down onto 8♠ and putting 6♦ on it.
+        readonly property var returnToWin: ({
+            tableau: [["4♦", "6♦"], ["K♦", "Q♦", "J♦", "10♦", "9♦", "8♦", "7♦", "5♦"],
+                      ["K♠", "Q♠", "J♠", "10♠", "9♠", "8♠"]],
+            foundations: [13, 3, 13, 7]
+        })
+
+        function init() {
+            TestSupport.resetControllers()
+            stack = createTemporaryObject(stackComponent, root)
+            Router.stack = stack
+            answerSpy.clear()
+            failOnWarning(/.?/)
+        }
+
+        function cleanup() {
+            Router.stack = null
+        }
+
+        function openGame(position) {
+            stack.push(menuComponent)
+            tryCompare(stack, "busy", false)
+            verify(TestSupport.setGame(position))
+            screen = Router.push("/game")
+            verify(screen)
+            tryCompare(stack, "busy", false)
+            board = screen.board
+            waitForItemPolished(board)
+        }
+
+        function chooseFromMenu(key) {
+            board.menuSheet.open()
+            tryCompare(board.menuSheet, "position", 1)
+            const entry = findChild(board.menuSheet.contentItem, "menuEntry:" + key)
+                || findChild(board.menuSheet, "menuEntry:" + key)
+            verify(entry, key)
+            mouseClick(entry)
+        }
+
+        function test_winnable() {
+            openGame(oneMoveToWin)
+            chooseFromMenu("canStillWin")
+            tryCompare(answerSpy, "count", 1)
+            compare(answerSpy.signalArguments[0][0], SolverNotifier.Winnable)
+            compare(board.solverBar.label.text, "Still winnable: next, move 2♥ to 3♥")
+            verify(board.solverBar.visible)
+            verify(!board.solverBar.undoButton.visible)
+        }
+
+        function test_lostWithUndo() {
+            openGame(oneMoveToWin)
+            // Numbered deal 34 is winnable, and these four moves lose it.
+            verify(GameNotifier.newNumberedGame(34))
+            verify(GameNotifier.moveCard(0, 5, 0, 12))
+            verify(GameNotifier.moveCard(0, 9, 0, 6))
+            verify(GameNotifier.moveCard(0, 9, 0, 0))
+            verify(GameNotifier.moveCard(0, 9, 0, 10))
+            chooseFromMenu("canStillWin")
+            tryCompare(answerSpy, "count", 1, 10000)
+            compare(answerSpy.signalArguments[0][0], SolverNotifier.NoLongerWinnable)
+            const back = answerSpy.signalArguments[0][2]
+            verify(back >= 1 && back <= 4, back)
+            compare(board.solverBar.label.text, back === 1
+                    ? "No longer winnable — it was 1 move ago"
+                    : "No longer winnable — it was " + back + " moves ago")
+            verify(board.solverBar.undoButton.visible)
+            mouseClick(board.solverBar.undoButton)
+            verify(!board.solverBar.visible)
+            compare(GameNotifier.moveCount, 4) // undo does not lower the count
+            compare(GameNotifier.canRedo, true)
+
+            // Where the undo leads, the game can be won again.
+            SolverNotifier.askCanStillWin()
+            tryCompare(answerSpy, "count", 2, 10000)
+            compare(answerSpy.signalArguments[1][0], SolverNotifier.Winnable)
+            verify(board.solverBar.label.text.startsWith("Still winnable: next, "))
+        }
+
+        function test_cancelledByMove() {
+            openGame(returnToWin)
+            SolverNotifier.askCanStillWin()
+            verify(SolverNotifier.thinking)
+            // The move comes before the answer can be delivered: that answer is dropped.
+            verify(GameNotifier.moveCard(0, 1, 0, 0))
+            verify(!SolverNotifier.thinking)
+            verify(!board.solverBar.visible)
+            wait(300)
+            compare(answerSpy.count, 0)
+            verify(!board.solverBar.visible)
+        }
+
+        function test_playDeal() {
+            openGame(oneMoveToWin)
+            verify(!board.dealLabel.visible)
+            chooseFromMenu("playDeal")
+            tryCompare(board.dealDialog, "opened", true)
+            verify(!board.dealDialog.dealButton.enabled)
+            board.dealDialog.field.text = "617"
+            verify(board.dealDialog.dealButton.enabled)
+            mouseClick(board.dealDialog.dealButton)
+            compare(GameNotifier.dealNumber, 617)
+            compare(GameNotifier.status, 1)
+            compare(GameNotifier.moveCount, 0)
+            verify(board.dealLabel.visible)
+            compare(board.dealLabel.text, "Deal #617")
+            compare(StatisticsNotifier.gamesPlayed, 1)
+        }
+
+        function test_dealNumberRefused_data() {
+            return [{ tag: "zero", text: "0" }, { tag: "letters", text: "abc" },
+                    { tag: "too large", text: "2147483648" }]
+        }
+
+        function test_dealNumberRefused(data) {
+            openGame(oneMoveToWin)
+            chooseFromMenu("playDeal")
+            tryCompare(board.dealDialog, "opened", true)
+            board.dealDialog.field.text = data.text
+            verify(!board.dealDialog.dealButton.enabled)
+            compare(GameNotifier.dealNumber, 0)
+        }
+
+        function test_newGameIsUnnumbered() {
+            verify(GameNotifier.newNumberedGame(5))
+            compare(GameNotifier.dealNumber, 5)
+            GameNotifier.newGame()
+            compare(GameNotifier.dealNumber, 0)
+            compare(GameNotifier.status, 1)
+        }
+
+        function test_winnableDealsOnly() {
+            compare(PreferencesNotifier.winnableDealsOnly, false)
+            PreferencesNotifier.winnableDealsOnly = true
+            compare(TestSupport.storedText("winnable_deals_only"), "true")
+            GameNotifier.resetToInitial()
+            GameNotifier.newGame()
+            // The deal is drawn off the user-interface thread and arrives proved winnable.
+            verify(SolverNotifier.dealing)
+            compare(GameNotifier.status, 0)
+            tryCompare(GameNotifier, "status", 1, 10000)
+            verify(!SolverNotifier.dealing)
+            compare(GameNotifier.dealNumber, 0)
+            compare(GameNotifier.moveCount, 0)
+
+            PreferencesNotifier.winnableDealsOnly = false
+            compare(TestSupport.storedText("winnable_deals_only"), "false")
+            GameNotifier.resetToInitial()
+            GameNotifier.newGame()
+            compare(GameNotifier.status, 1)
+            verify(!SolverNotifier.dealing)
+        }
+
+        function test_winnableDealsOnlySwitch() {
+            stack.push(menuComponent)
+            tryCompare(stack, "busy", false)
+            const settings = Router.push("/settings")
+            tryCompare(stack, "busy", false)
+            const row = findChild(settings, "winnableRow")
+            verify(row)
+            compare(row.toggle.checked, false)
+            mouseClick(row.toggle)
+            compare(PreferencesNotifier.winnableDealsOnly, true)
+            compare(row.toggle.checked, true)
+        }
+    }
+}
