@@ -23,6 +23,9 @@ PACKAGES=(
     libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
     # tests, screenshots and benchmarks
     xvfb xauth imagemagick xdotool hyperfine
+    # the installed tree and the package: validators, lintian, a clean-system install test,
+    # and the icon renderer of tools/make_app_icons.py
+    desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )
 
 missing=()
