@@ -115,6 +115,12 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/quillmar-solitair
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quillmar-solitaire.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The folder that windeployqt has filled (README, "Building for Windows"): packed as it is, so
+# that the installer carries Qt, its plugins and QML modules beside the executable.
+set(QUILLMAR_WINDOWS_BUNDLE "" CACHE PATH "Install folder completed by windeployqt, for NSIS")
+if(QUILLMAR_WINDOWS_BUNDLE)
+    set(CPACK_INSTALLED_DIRECTORIES "${QUILLMAR_WINDOWS_BUNDLE};.")
+endif()
 if(WIN32)
     set(CPACK_GENERATOR NSIS)
 else()
