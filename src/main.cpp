@@ -1,6 +1,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -41,9 +45,28 @@ long residentKiB()
     return 0;
 }
 
+// The window icon. Read as PNG by Qt's own reader with format detection off: an image read by
+// file name alone asks every image plugin whether it knows the file, which loads all of them
+// (a dozen libraries and about 30 ms at start-up).
+QIcon applicationIcon()
+{
+    QImageReader reader(QStringLiteral(":/assets/images/app_icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// Milliseconds since the start of main at the end of each start-up step, for the benchmark line.
+struct StartupMarks
+{
+    qint64 store = 0; // the preference store is open
+    qint64 providers = 0; // the settings controller (and with it the audio service) exists
+    qint64 loaded = 0; // the root QML and the main menu are created
+};
+
 // For the start-up benchmark: with QUILLMAR_EXIT_AFTER_FIRST_FRAME=1 the program prints the
 // time from the start of main to its first frame and its resident memory, then ends at once.
-void exitAfterFirstFrame(QQmlApplicationEngine &engine, const QElapsedTimer &clock)
+void exitAfterFirstFrame(
+    QQmlApplicationEngine &engine, const QElapsedTimer &clock, const StartupMarks &marks)
 {
     if (qEnvironmentVariableIntValue("QUILLMAR_EXIT_AFTER_FIRST_FRAME") != 1)
         return;
@@ -53,9 +76,12 @@ void exitAfterFirstFrame(QQmlApplicationEngine &engine, const QElapsedTimer &clo
         return;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [&clock] {
-            std::printf("first-frame-ms=%lld rss-kib=%ld\n",
-                static_cast<long long>(clock.elapsed()), residentKiB());
+        [&clock, marks] {
+            std::printf("first-frame-ms=%lld rss-kib=%ld store-ms=%lld providers-ms=%lld "
+                        "loaded-ms=%lld\n",
+                static_cast<long long>(clock.elapsed()), residentKiB(),
+                static_cast<long long>(marks.store), static_cast<long long>(marks.providers),
+                static_cast<long long>(marks.loaded));
             std::fflush(stdout);
             std::_Exit(0);
         },
@@ -129,6 +155,10 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmar"));
+    // Every window, the "Cannot start" one included, carries the application icon; the desktop
+    // file name lets Wayland compositors and task bars match the window to its menu entry.
+    QGuiApplication::setWindowIcon(applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillmar.Solitaire"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -138,6 +168,8 @@ int main(int argc, char *argv[])
         = quillmar::SettingsPreferenceStore::open({}, &reason);
     if (!store)
         return showStartupError(reason);
+    StartupMarks marks;
+    marks.store = clock.elapsed();
 
     requestAllOrientations();
     requestLightStatusBar();
@@ -147,6 +179,7 @@ int main(int argc, char *argv[])
     // The settings controller loads the stored sound and music flags and hands them to the
     // audio service, so that the music (if it is on) starts with the program.
     static_cast<void>(providers.settings());
+    marks.providers = clock.elapsed();
 
     QQmlApplicationEngine engine;
     quillmar::setupApplication(&engine);
@@ -156,7 +189,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Quillmar/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    exitAfterFirstFrame(engine, clock);
+    marks.loaded = clock.elapsed();
+    exitAfterFirstFrame(engine, clock, marks);
 
     const int code = QGuiApplication::exec();
     store->flush();

@@ -34,7 +34,7 @@ once() { # exe -> "launch_ms main_ms rss_kib"
            | grep first-frame-ms)
     end=$(date +%s%N)
     local main=${line#first-frame-ms=}; main=${main%% *}
-    local rss=${line##*rss-kib=}
+    local rss=${line##*rss-kib=}; rss=${rss%% *}
     echo "$(( (end - start) / 1000000 )) $main $rss"
 }
 

@@ -85,9 +85,26 @@ Page {
             implicitHeight: 54
             radius: 12
             color: Theme.deepTeal
-            layer.enabled: true
+            // The resting shadow is drawn with plain rounded rectangles (below); only a pressed
+            // button, lifted higher, gets the Material elevation layer. A layer per button
+            // costs an offscreen buffer and an effect each before the menu's first frame.
+            layer.enabled: button.pressed
             layer.effect: ElevationEffect {
                 elevation: button.Material.elevation
+            }
+            Repeater {
+                model: button.pressed ? 0 : 3
+                Rectangle {
+                    required property int index
+                    z: -1
+                    x: -index / 2
+                    y: 1 + index
+                    width: parent.width + index
+                    height: parent.height
+                    radius: 12
+                    antialiasing: true
+                    color: Qt.rgba(0, 0, 0, 0.09 - 0.025 * index)
+                }
             }
             Ripple {
                 width: parent.width

@@ -1,5 +1,7 @@
 #include "services/audio_service.h"
 
+#include "services/effect_mixer.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
@@ -148,13 +150,26 @@ void QtAudioPlayer::finish(bool started)
 // ---- AudioService -----------------------------------------------------------------------------
 
 AudioService::AudioService(AudioPlayerFactory playerFactory)
-    : m_factory(playerFactory ? std::move(playerFactory) : QtAudioPlayer::factory())
 {
-    // On phones this is where the audio session would be set up (ambient playback, no audio
-    // focus); desktop platforms have no such thing.
+    // Our effects should mix with whatever else the computer plays and never take the sound
+    // output for themselves. A desktop audio output does exactly that with no set-up, so there
+    // is no playback category or audio focus to ask for here.
     m_effects.reserve(effectPlayerCount);
-    for (int i = 0; i < effectPlayerCount; ++i)
-        m_effects.push_back(makePlayer());
+    if (playerFactory) {
+        m_factory = std::move(playerFactory);
+        for (int i = 0; i < effectPlayerCount; ++i)
+            m_effects.push_back(makePlayer());
+        return;
+    }
+    m_factory = QtAudioPlayer::factory();
+    if (clipDecoderAvailable()) {
+        m_mixer = std::make_unique<EffectMixer>();
+        for (int i = 0; i < effectPlayerCount; ++i)
+            m_effects.push_back(EffectMixer::voicePlayer(m_mixer.get(), i));
+    } else {
+        for (int i = 0; i < effectPlayerCount; ++i)
+            m_effects.push_back(makePlayer());
+    }
 }
 
 AudioService::~AudioService()
@@ -240,6 +255,7 @@ void AudioService::dispose()
     }
     m_music.reset();
     m_effects.clear();
+    m_mixer.reset();
 }
 
 } // namespace quillmar

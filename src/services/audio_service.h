@@ -13,6 +13,8 @@ class QMediaPlayer;
 
 namespace quillmar {
 
+class EffectMixer;
+
 /// One sound channel: plays one asset at a time.
 ///
 /// Nothing here throws or blocks. A failure is reported only through the completion of play(),
@@ -104,6 +106,10 @@ public:
 /// each other off; the fifth takes the first player again. The music has a player of its own,
 /// made the first time the music starts and kept until dispose(). No failure of a player ever
 /// reaches a caller.
+///
+/// By default the four effect players are the voices of one EffectMixer (each effect decoded
+/// once, all of them played through a single audio output), where this build can decode MP3
+/// itself; otherwise, and for the music, they are Qt Multimedia players.
 class AudioService
 {
 public:
@@ -111,7 +117,8 @@ public:
     static constexpr double musicVolume = 0.3;
     static inline const QString musicAsset = QStringLiteral("audio/background_music.mp3");
 
-    /// `playerFactory` makes every player; by default real Qt Multimedia players.
+    /// `playerFactory` makes every player, effects and music alike; by default the effects are
+    /// mixer voices and the music a Qt Multimedia player.
     explicit AudioService(AudioPlayerFactory playerFactory = {});
     ~AudioService();
     AudioService(const AudioService &) = delete;
@@ -148,6 +155,8 @@ private:
     std::unique_ptr<AudioPlayer> makePlayer();
 
     AudioPlayerFactory m_factory;
+    // Declared before the players: the effect voices use the mixer until they are destroyed.
+    std::unique_ptr<EffectMixer> m_mixer;
     std::vector<std::unique_ptr<AudioPlayer>> m_effects;
     std::unique_ptr<AudioPlayer> m_music;
     int m_nextEffect = 0;
