@@ -40,11 +40,6 @@ Item {
     signal cardDragStarted()
     signal cardDragEnded(point scenePosition, bool accepted)
 
-    // Where the top-left corner of the top card lies (every card of the pile lies there).
-    function rowPosition(row: int, cards: int): point {
-        return Qt.point(0, 0)
-    }
-
     width: cardWidth
     height: cardWidth / CardMetrics.widthToHeight
     Accessible.role: Accessible.List

@@ -105,7 +105,6 @@ Item {
         return (index < 7 ? firstRow.itemAt(index) : secondRow.itemAt(index - 7)) as TableauColumn
     }
 
-    // The selection controller clears the selection whenever the game changes.
     // The pile item of a location: a column or a foundation; null for anything else.
     function pileAt(type: int, index: int): Item {
         if (type === LocationType.Tableau)
@@ -187,6 +186,7 @@ Item {
         board.selection.clearSelection()
     }
 
+    // The selection controller clears the selection whenever the game changes.
     function _undo(): void {
         board._settlePendingTap()
         board.game.undo()
