@@ -38,10 +38,11 @@ struct QuestionAnswer
     int movesAgo = 0;
 };
 
-QuestionAnswer answerQuestion(const GameState &state, const std::atomic<bool> *stop)
+QuestionAnswer answerQuestion(
+    const GameState &state, std::chrono::milliseconds budget, const std::atomic<bool> *stop)
 {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + SolverNotifier::questionBudget;
+    const auto deadline = steady_clock::now() + budget;
     auto remaining = [&] {
         return std::max(
             milliseconds(1), duration_cast<milliseconds>(deadline - steady_clock::now()));
@@ -114,8 +115,8 @@ void SolverNotifier::askCanStillWin()
     m_questionStop = stop;
     const quint64 generation = ++m_questionGeneration;
     setThinking(true);
-    m_pool.start([this, state, stop, generation] {
-        const QuestionAnswer answer = answerQuestion(*state, stop.get());
+    m_pool.start([this, state, stop, generation, budget = m_questionBudget] {
+        const QuestionAnswer answer = answerQuestion(*state, budget, stop.get());
         QMetaObject::invokeMethod(
             this,
             [this, generation, answer] {

@@ -33,7 +33,7 @@ public:
     Q_ENUM(Answer)
 
     /// Time for one "Can I still win?" question, the walk back through the moves included.
-    static constexpr std::chrono::milliseconds questionBudget {3000};
+    static constexpr std::chrono::milliseconds defaultQuestionBudget {3000};
     /// Time for each deal tried while drawing a winnable one.
     static constexpr std::chrono::milliseconds dealBudget {1000};
 
@@ -46,6 +46,11 @@ public:
     /// Starts answering whether the current game can still be won; the answer comes as
     /// answered(). A move, undo, redo or new deal before then cancels the question.
     Q_INVOKABLE void askCanStillWin();
+    /// Changes the time a question may take (tests on a busy machine give it more).
+    Q_INVOKABLE void setQuestionBudgetMs(int ms)
+    {
+        m_questionBudget = std::chrono::milliseconds(ms);
+    }
     /// Undoes `moves` moves (the movesAgo of a NoLongerWinnable answer).
     Q_INVOKABLE void undoMoves(int moves);
     /// Draws random deals until one is proved winnable, then starts it in the game.
@@ -71,6 +76,7 @@ private:
     bool m_thinking = false;
     bool m_dealing = false;
     bool m_applyingDeal = false;
+    std::chrono::milliseconds m_questionBudget = defaultQuestionBudget;
 };
 
 } // namespace quillmar

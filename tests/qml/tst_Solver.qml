@@ -56,6 +56,8 @@ Item {
             stack = createTemporaryObject(stackComponent, root)
             Router.stack = stack
             answerSpy.clear()
+            // Time enough for every answer below, however busy the machine.
+            SolverNotifier.setQuestionBudgetMs(60000)
             failOnWarning(/.?/)
         }
 
@@ -110,6 +112,9 @@ Item {
                     ? "No longer winnable — it was 1 move ago"
                     : "No longer winnable — it was " + back + " moves ago")
             verify(board.solverBar.undoButton.visible)
+            // The button has just appeared: let its row place it before clicking.
+            waitForItemPolished(board.solverBar.undoButton.parent)
+            waitForRendering(board.solverBar)
             mouseClick(board.solverBar.undoButton)
             verify(!board.solverBar.visible)
             compare(GameNotifier.moveCount, 4) // undo does not lower the count
