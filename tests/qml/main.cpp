@@ -8,6 +8,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -31,8 +32,7 @@ class RecordingAudioPlayer final : public AudioPlayer
 public:
     explicit RecordingAudioPlayer(std::shared_ptr<QStringList> played)
         : m_played(std::move(played))
-    {
-    }
+    { }
 
     void play(const QString &assetName, Completion done) override
     {
@@ -57,9 +57,10 @@ class TestSupport : public QObject
 
 public:
     TestSupport(PreferenceStore *store, Providers *providers, std::shared_ptr<QStringList> played)
-        : m_store(store), m_providers(providers), m_played(std::move(played))
-    {
-    }
+        : m_store(store)
+        , m_providers(providers)
+        , m_played(std::move(played))
+    { }
 
     // The text stored under `key`, or an empty string when there is none.
     Q_INVOKABLE QString storedText(const QString &key) const
@@ -112,7 +113,10 @@ public:
     //            are empty);
     //   foundations: 4 numbers, how many cards lie on each foundation, from its ace up;
     //   moveCount, status (default 1, in progress) and elapsedSeconds (the game started that
-    //   long ago; without it the game has no start time).
+    //   long ago; without it the game has no start time);
+    //   complete: when true, every card of the deck not named is dealt into the columns left
+    //   empty, so that the position holds all 52 cards (only such a game is offered for
+    //   resuming).
     // Returns false, changing nothing, when a card name cannot be read.
     Q_INVOKABLE bool setGame(const QVariantMap &position)
     {
@@ -130,15 +134,38 @@ public:
         for (int f = 0; f < heights.size() && f < foundationCount; ++f) {
             for (int r = 0; r < heights.at(f).toInt() && r < rankCount; ++r)
                 state.foundations[std::size_t(f)].push_back(
-                    PlayingCard{Suit(f), Rank(r), CardId::random()});
+                    PlayingCard {Suit(f), Rank(r), CardId::random()});
+        }
+        if (position.value(QStringLiteral("complete")).toBool()) {
+            Pile rest;
+            for (const PlayingCard &card : Deck::standard().cards) {
+                bool placed = false;
+                for (const auto *piles : {&state.tableau, &state.foundations}) {
+                    for (const Pile &pile : *piles) {
+                        placed = placed
+                            || std::any_of(pile.begin(), pile.end(), [&card](const PlayingCard &c) {
+                                   return c.suit == card.suit && c.rank == card.rank;
+                               });
+                    }
+                }
+                if (!placed)
+                    rest.push_back(card);
+            }
+            std::vector<std::size_t> empty;
+            for (std::size_t c = 0; c < state.tableau.size(); ++c) {
+                if (state.tableau[c].empty())
+                    empty.push_back(c);
+            }
+            for (std::size_t i = 0; i < rest.size() && !empty.empty(); ++i)
+                state.tableau[empty[i % empty.size()]].push_back(rest[i]);
         }
         state.moveCount = position.value(QStringLiteral("moveCount"), 0).toInt();
         state.status = GameStatus(position.value(QStringLiteral("status"), 1).toInt());
         if (position.contains(QStringLiteral("elapsedSeconds"))) {
-            const auto elapsed =
-                std::chrono::seconds(position.value(QStringLiteral("elapsedSeconds")).toInt());
-            state.startTime =
-                nowLocal() - std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
+            const auto elapsed
+                = std::chrono::seconds(position.value(QStringLiteral("elapsedSeconds")).toInt());
+            state.startTime
+                = nowLocal() - std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
         }
         m_providers->selection()->clearSelection();
         m_providers->game()->setState(std::make_shared<const GameState>(std::move(state)));
@@ -173,7 +200,7 @@ private:
     {
         for (int suit = 0; suit < suitCount; ++suit) {
             for (int rank = 0; rank < rankCount; ++rank) {
-                PlayingCard card{Suit(suit), Rank(rank), CardId::random()};
+                PlayingCard card {Suit(suit), Rank(rank), CardId::random()};
                 if (QString::fromStdString(card.shortName()) == name)
                     return card;
             }
@@ -210,10 +237,7 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("QuillmarTest", 1, 0, "TestSupport", m_support.get());
     }
 
-    void cleanupTestCase()
-    {
-        Providers::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Providers::setInstance(nullptr); }
 
 private:
     QTemporaryDir m_dir;
