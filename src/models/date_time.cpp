@@ -251,8 +251,7 @@ std::optional<DateTime> parseDateTime(std::string_view text)
             + seconds {secondValue} - minutes {offsetMinutes};
         // Only instants whose local time has a four-digit year, as every written time has.
         const std::int64_t t = utc.time_since_epoch().count();
-        const auto localDay
-            = sys_days {floor<days>(seconds {t + offsetAt(t).value_or(0)})};
+        const auto localDay = sys_days {floor<days>(seconds {t + offsetAt(t).value_or(0)})};
         const int localYear = static_cast<int>(year_month_day {localDay}.year());
         if (localYear < 0 || localYear > 9999)
             return std::nullopt;

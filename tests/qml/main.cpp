@@ -10,6 +10,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -119,7 +120,10 @@ public:
     //            are empty);
     //   foundations: 4 numbers, how many cards lie on each foundation, from its ace up;
     //   moveCount, status (default 1, in progress) and elapsedSeconds (the game started that
-    //   long ago; without it the game has no start time).
+    //   long ago; without it the game has no start time);
+    //   complete: when true, every card of the deck not named is dealt into the columns left
+    //   empty, so that the position holds all 52 cards (only such a game is offered for
+    //   resuming).
     // Returns false, changing nothing, when a card name cannot be read.
     Q_INVOKABLE bool setGame(const QVariantMap &position)
     {
@@ -138,6 +142,29 @@ public:
             for (int r = 0; r < heights.at(f).toInt() && r < rankCount; ++r)
                 state.foundations[std::size_t(f)].push_back(
                     PlayingCard {Suit(f), Rank(r), CardId::random()});
+        }
+        if (position.value(QStringLiteral("complete")).toBool()) {
+            Pile rest;
+            for (const PlayingCard &card : Deck::standard().cards) {
+                bool placed = false;
+                for (const auto *piles : {&state.tableau, &state.foundations}) {
+                    for (const Pile &pile : *piles) {
+                        placed = placed
+                            || std::any_of(pile.begin(), pile.end(), [&card](const PlayingCard &c) {
+                                   return c.suit == card.suit && c.rank == card.rank;
+                               });
+                    }
+                }
+                if (!placed)
+                    rest.push_back(card);
+            }
+            std::vector<std::size_t> empty;
+            for (std::size_t c = 0; c < state.tableau.size(); ++c) {
+                if (state.tableau[c].empty())
+                    empty.push_back(c);
+            }
+            for (std::size_t i = 0; i < rest.size() && !empty.empty(); ++i)
+                state.tableau[empty[i % empty.size()]].push_back(rest[i]);
         }
         state.moveCount = position.value(QStringLiteral("moveCount"), 0).toInt();
         state.status = GameStatus(position.value(QStringLiteral("status"), 1).toInt());

@@ -44,7 +44,8 @@ Item {
             tableau: [["K♠", "9♦", "5♣"], ["K♥", "8♠", "6♦"], ["K♦", "4♥"]],
             foundations: [3, 0, 0, 0],
             moveCount: 5,
-            elapsedSeconds: 100
+            elapsedSeconds: 100,
+            complete: true
         })
 
         function init() {

@@ -79,8 +79,16 @@ void collect(QQuickItem *item, QList<QQuickItem *> &out)
     static const QStringList wanted {QStringLiteral("TableauColumn"),
         QStringLiteral("FoundationPile"), QStringLiteral("CardWidget"),
         QStringLiteral("DraggableCard"), QStringLiteral("EmptyCardSlot")};
-    if (isShown(item)
-        && (wanted.contains(typeName(item)) || item->inherits("QQuickAbstractButton")))
+    // Piles and cards by type, anything that takes taps or drags by what it holds: a button,
+    // a mouse area, or a tap or drag handler.
+    bool takesInput = wanted.contains(typeName(item)) || item->inherits("QQuickAbstractButton")
+        || item->inherits("QQuickMouseArea");
+    if (!takesInput) {
+        const auto handlers = item->children();
+        takesInput = std::any_of(handlers.begin(), handlers.end(),
+            [](const QObject *child) { return child->inherits("QQuickPointerHandler"); });
+    }
+    if (takesInput && isShown(item))
         out << item;
     const auto children = item->childItems();
     for (QQuickItem *child : children)
