@@ -41,7 +41,7 @@ in_root apt-get install -y -qq "/tmp/$name" >/dev/null
 in_root dpkg -s quillmar-solitaire | grep -E '^(Status|Version)'
 
 desktop=/usr/share/applications/$app_id.desktop
-for f in /usr/bin/quillmar-solitaire "$desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
+for f in /usr/games/quillmar-solitaire "$desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
          "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
          "/usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
     [[ -e $root$f ]] || { echo "FAIL: $f is missing after install"; exit 1; }
@@ -60,7 +60,7 @@ echo "started: $out"
 
 echo "== apt-get purge"
 in_root apt-get purge -y -qq quillmar-solitaire >/dev/null
-left=$(cd "$root" && ls -d usr/bin/quillmar-solitaire "${desktop#/}" usr/share/doc/quillmar-solitaire \
+left=$(cd "$root" && ls -d usr/games/quillmar-solitaire "${desktop#/}" usr/share/doc/quillmar-solitaire \
        "usr/share/metainfo/$app_id.metainfo.xml" usr/share/icons/hicolor/*/apps/$app_id.* 2>/dev/null || true)
 if [[ -n $left ]]; then
     echo "FAIL: left behind after purge: $left"
