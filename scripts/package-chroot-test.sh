@@ -31,7 +31,11 @@ for fs in proc dev/shm; do
     mounted+=("$root/$fs")
 done
 
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+# The PATH of a Debian user's session (/etc/profile), which includes /usr/games.
+in_root() {
+    chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
 
 cp "$deb" "$root/tmp/"
 name=$(basename "$deb")
