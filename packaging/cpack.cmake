@@ -13,15 +13,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents these lines and turns the
+# empty one into the " ." paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Baker's Dozen patience game
- Quillmar Solitaire deals all 52 cards face up into thirteen columns of four,
- kings at the bottom. Build the four foundations from ace to king by moving
- top cards onto a card one rank higher of any suit.
- .
- It has unlimited undo and redo, ranked hints, a button that finishes a solved
- game, sound effects and music, lifetime statistics and a saved game that is
- offered again at the next start.")
+    "Quillmar Solitaire deals all 52 cards face up into thirteen columns of four,
+kings at the bottom. Build the four foundations from ace to king by moving
+top cards onto a card one rank higher of any suit.
+
+It has unlimited undo and redo, ranked hints, a button that finishes a solved
+game, sound effects and music, lifetime statistics and a saved game that is
+offered again at the next start.")
 # The libraries come from dpkg-shlibdeps' reading of the executable; the rest are loaded at
 # run time and no linker sees them: the QML modules the screens import, the platform and image
 # plugins, and the GStreamer elements that decode MP3 and play it. scripts/package.sh checks
@@ -32,14 +33,12 @@ set(QUILLMAR_DEB_DEPENDS
     "libstdc++6 (>= 12)"
     "libqt6core6 (>= 6.4.2)"
     "libqt6gui6 (>= 6.4.2)"
-    "libqt6network6 (>= 6.4.2)"
-    "libqt6opengl6 (>= 6.4.2)"
     "libqt6qml6 (>= 6.4.2)"
     "libqt6quick6 (>= 6.4.2)"
     "libqt6quickcontrols2-6 (>= 6.4.2)"
     "libqt6multimedia6 (>= 6.4.2)"
     "libqt6svg6 (>= 6.4.2)"
-    "qt6-qpa-plugins"
+    "libsndfile1 (>= 1.1.0)"
     "qt6-image-formats-plugins"
     "qml6-module-qtqml"
     "qml6-module-qtqml-models"
@@ -52,7 +51,9 @@ set(QUILLMAR_DEB_DEPENDS
     "gstreamer1.0-plugins-base"
     "gstreamer1.0-plugins-good")
 list(JOIN QUILLMAR_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-pulseaudio | gstreamer1.0-alsa")
+# A sound server to play into (GStreamer's pulsesink and the effect mixer both speak PulseAudio),
+# and the Wayland platform plugin for Wayland sessions (X11 needs nothing beyond libqt6gui6).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland")
 
 # Debian wants a copyright file and a changelog in the package's documentation folder. The
 # copyright file is ours plus the licence texts of the typefaces built into the executable, read
@@ -83,7 +84,7 @@ if(UNIX AND NOT APPLE)
         string(APPEND font_texts " .\n")
     endforeach()
     string(APPEND copyright
-           "\nFiles: usr/bin/quillmar-solitaire\n"
+           "\nFiles: usr/${CMAKE_INSTALL_BINDIR}/quillmar-solitaire\n"
            "Copyright: The Quillmar developers; embedded typefaces:${font_copyrights}\n"
            " Embedded icons: Google LLC\n"
            "License: LicenseRef-proprietary and OFL-1.1 and Apache-2.0\n"

@@ -31,7 +31,11 @@ for fs in proc dev/shm; do
     mounted+=("$root/$fs")
 done
 
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+# The PATH of a Debian user's session (/etc/profile), which includes /usr/games.
+in_root() {
+    chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
 
 cp "$deb" "$root/tmp/"
 name=$(basename "$deb")
@@ -41,7 +45,7 @@ in_root apt-get install -y -qq "/tmp/$name" >/dev/null
 in_root dpkg -s quillmar-solitaire | grep -E '^(Status|Version)'
 
 desktop=/usr/share/applications/$app_id.desktop
-for f in /usr/bin/quillmar-solitaire "$desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
+for f in /usr/games/quillmar-solitaire "$desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
          "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
          "/usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
     [[ -e $root$f ]] || { echo "FAIL: $f is missing after install"; exit 1; }
@@ -60,7 +64,7 @@ echo "started: $out"
 
 echo "== apt-get purge"
 in_root apt-get purge -y -qq quillmar-solitaire >/dev/null
-left=$(cd "$root" && ls -d usr/bin/quillmar-solitaire "${desktop#/}" usr/share/doc/quillmar-solitaire \
+left=$(cd "$root" && ls -d usr/games/quillmar-solitaire "${desktop#/}" usr/share/doc/quillmar-solitaire \
        "usr/share/metainfo/$app_id.metainfo.xml" usr/share/icons/hicolor/*/apps/$app_id.* 2>/dev/null || true)
 if [[ -n $left ]]; then
     echo "FAIL: left behind after purge: $left"

@@ -19,7 +19,9 @@ bash scripts/setup.sh
 build=${1:-build-deb}
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Debian keeps games in /usr/games (on every user's PATH), so the menu entry's Exec line finds it.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_INSTALL_BINDIR=games \
     -DQUILLMAR_BUILD_TESTS=OFF -DQUILLMAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target quillmar-solitaire
 rm -f "$build"/quillmar-solitaire_*.deb
@@ -30,8 +32,8 @@ dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
 dpkg-deb --contents "$deb" | awk '{ print "   ", $6 }'
 
 echo "== lintian"
-# Errors fail; warnings and notes are shown. --no-tag-display-limit shows every instance.
-lintian --no-tag-display-limit --fail-on error "$deb"
+# Errors fail; warnings and notes are shown, every instance of each.
+lintian --tag-display-limit 0 --fail-on error "$deb"
 
 echo "== Depends against dpkg-shlibdeps"
 scratch=$(mktemp -d)
@@ -39,7 +41,7 @@ trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
 mkdir -p "$scratch/debian"
 : > "$scratch/debian/control"
-needed=$(cd "$scratch" && dpkg-shlibdeps -O root/usr/bin/quillmar-solitaire 2>/dev/null \
+needed=$(cd "$scratch" && dpkg-shlibdeps -O root/usr/games/quillmar-solitaire 2>/dev/null \
     | sed -n 's/^shlibs:Depends=//p' | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 declared=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 missing=$(comm -23 <(echo "$needed") <(echo "$declared"))
