@@ -84,7 +84,7 @@ Page {
             anchors.margins: -3
             visible: toggle.visualFocus
             radius: row.radius + 3
-            color: "transparent"
+            color: Theme.none
             border.width: 2
             border.color: Theme.deepTeal
         }

@@ -258,8 +258,8 @@ Item {
         onActiveChanged: if (active) keyboard.cursorShown = false
     }
 
-    // The cursor: a thick bright cyan ring with a deep teal rim, a few pixels outside the whole
-    // pile, so that it stays clear of the mark of a selected card.
+    // The cursor: a bright cyan ring with a deep teal rim around the whole pile, outside the
+    // mint ring that marks a selected card (4 pixels out, 3 wide), so both always show.
     Rectangle {
         id: ring
 
@@ -284,13 +284,13 @@ Item {
 
         objectName: "keyboardCursor"
         visible: keyboard.cursorVisible && target !== null
-        x: area.x - 7
-        y: area.y - 7
-        width: area.width + 14
-        height: area.height + 14
+        x: area.x - 10
+        y: area.y - 10
+        width: area.width + 20
+        height: area.height + 20
         z: 50
-        radius: 13
-        color: "transparent"
+        radius: 16
+        color: Theme.none
         border.width: 2
         border.color: Theme.deepTeal
 
@@ -298,8 +298,8 @@ Item {
             anchors.fill: parent
             anchors.margins: 2
             radius: parent.radius - 2
-            color: "transparent"
-            border.width: 4
+            color: Theme.none
+            border.width: 3
             border.color: Theme.brightCyan
         }
     }

@@ -19,7 +19,7 @@ Rectangle {
     anchors.margins: -gap
     visible: control !== null && control.visualFocus
     radius: 8 + gap
-    color: "transparent"
+    color: Theme.none
     border.width: 2
     border.color: ink
 }

@@ -364,7 +364,7 @@ Item {
                 tryVerify(() => {
                     const pile = column(12)
                     const area = pile.mapToItem(ring.parent, 0, 0, pile.width, pile.height)
-                    return Math.abs(ring.x - (area.x - 7)) < 0.5 && Math.abs(ring.y - (area.y - 7)) < 0.5
+                    return Math.abs(ring.x - (area.x - 10)) < 0.5 && Math.abs(ring.y - (area.y - 10)) < 0.5
                 })
                 verify(ring.x !== before)
             } finally {
