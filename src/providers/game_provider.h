@@ -66,7 +66,8 @@ public:
     /// later through startDeal().
     Q_INVOKABLE void newGame();
     /// Deals numbered deal `number` (see solver/numbered_deal.h) with its seed set, counts it
-    /// as one game played and removes the saved game. Numbers out of range change nothing and return false.
+    /// as one game played and removes the saved game. Numbers out of range change nothing and
+    /// return false.
     Q_INVOKABLE bool newNumberedGame(int number);
     /// Makes `state` (a fresh deal) the current game, counts one game played and removes the
     /// saved one.

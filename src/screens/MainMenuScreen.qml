@@ -81,6 +81,7 @@ Page {
         }
 
         background: Rectangle {
+            id: buttonFace
             implicitWidth: 220
             implicitHeight: 54
             radius: 12
@@ -99,8 +100,9 @@ Page {
                     z: -1
                     x: -index / 2
                     y: 1 + index
-                    width: parent.width + index
-                    height: parent.height
+                    // The face by name: a shadow being taken away has no parent any more.
+                    width: buttonFace.width + index
+                    height: buttonFace.height
                     radius: 12
                     antialiasing: true
                     color: Qt.rgba(0, 0, 0, 0.09 - 0.025 * index)

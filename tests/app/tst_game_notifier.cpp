@@ -870,7 +870,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(bool, cleared);
         // 7♦ on K♣ in column 4, 8♠ in column 5, A♥ in column 6.
-        // A game without moves yields to the saved one (see init()).
+        // A game without moves yields to the saved one.
         const int moves = action == u"restore" ? 0 : 10;
         GameState table = position({{4, {C(Suit::clubs, 13), C(Suit::diamonds, 7)}},
                                        {5, {C(Suit::spades, 8)}}, {6, {C(Suit::hearts, 1)}}},
@@ -895,9 +895,11 @@ private Q_SLOTS:
             game()->redo();
         else if (action == u"deal")
             game()->newGame();
-        else if (action == u"restore")
+        else if (action == u"restore") {
+            // Only a whole position is resumed.
+            m_scope->providers->storageService().saveGameState(oneMoveFromWin());
             QVERIFY(game()->restoreSavedGame());
-        else if (action == u"reset")
+        } else if (action == u"reset")
             game()->resetToInitial();
         else
             QVERIFY(!game()->moveCard(CardLocation::tableau(5), CardLocation::tableau(4)));

@@ -630,11 +630,11 @@ Item {
             return [
                 { tag: "Return on the first entry", keys: ["Return"], page: "gameScreen",
                   dealt: true },
-                { tag: "Down twice, Return", keys: ["Down", "Down", "Return"],
+                { tag: "Down to Settings, Return", keys: ["Down", "Down", "Down", "Down", "Return"],
                   page: "settingsScreen" },
                 { tag: "Up wraps to the last entry", keys: ["Up", "Space"],
                   page: "tutorialScreen" },
-                { tag: "Tab moves on too", keys: ["Tab", "Tab", "Tab", "Return"],
+                { tag: "Tab moves on too", keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
                   page: "statisticsScreen" },
                 { tag: "Escape closes it", keys: ["Esc"], page: "gameScreen" }
             ]

@@ -75,11 +75,15 @@ Item {
         // A message goes away by itself and lets the next one on.
         function test_expires() {
             const queue = create()
+            // Every text shown is recorded as it appears, so a busy machine that runs both
+            // timers between two polls cannot hide the second message.
+            const seen = []
+            queue.currentTextChanged.connect(() => seen.push(queue.currentText))
             queue.show("first", "#00C49A", 30)
             queue.show("second", "#05668D", 30)
             compare(queue.currentText, "first")
-            tryCompare(queue, "currentText", "second")
             tryCompare(queue, "currentText", "")
+            compare(seen, ["first", "second", ""])
             compare(queue.pendingCount, 0)
         }
 
