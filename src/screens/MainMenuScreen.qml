@@ -81,7 +81,6 @@ Page {
         }
 
         background: Rectangle {
-            id: buttonFace
             implicitWidth: 220
             implicitHeight: 54
             radius: 12
@@ -100,9 +99,9 @@ Page {
                     z: -1
                     x: -index / 2
                     y: 1 + index
-                    // The face by name: a shadow being taken away has no parent any more.
-                    width: buttonFace.width + index
-                    height: buttonFace.height
+                    // A shadow being taken away (the button pressed) has no parent any more.
+                    width: parent ? parent.width + index : 0
+                    height: parent ? parent.height : 0
                     radius: 12
                     antialiasing: true
                     color: Qt.rgba(0, 0, 0, 0.09 - 0.025 * index)
