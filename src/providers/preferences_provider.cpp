@@ -42,22 +42,25 @@ PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent
         m_winnableDealsOnly = true;
 }
 
+bool PreferencesNotifier::storeFlag(bool &flag, bool value, const QString &key)
+{
+    if (value == flag)
+        return false;
+    flag = value;
+    m_store.setString(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    return true;
+}
+
 void PreferencesNotifier::setWinnableDealsOnly(bool on)
 {
-    if (on == m_winnableDealsOnly)
-        return;
-    m_winnableDealsOnly = on;
-    m_store.setString(winnableDealsOnlyKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-    Q_EMIT winnableDealsOnlyChanged();
+    if (storeFlag(m_winnableDealsOnly, on, winnableDealsOnlyKey))
+        Q_EMIT winnableDealsOnlyChanged();
 }
 
 void PreferencesNotifier::setAnimateMoves(bool animate)
 {
-    if (animate == m_animateMoves)
-        return;
-    m_animateMoves = animate;
-    m_store.setString(animateMovesKey, animate ? QStringLiteral("true") : QStringLiteral("false"));
-    Q_EMIT animateMovesChanged();
+    if (storeFlag(m_animateMoves, animate, animateMovesKey))
+        Q_EMIT animateMovesChanged();
 }
 
 QRect PreferencesNotifier::initialWindowGeometry() const

@@ -57,6 +57,10 @@ Q_SIGNALS:
     void winnableDealsOnlyChanged();
 
 private:
+    /// Sets `flag` to `value` and stores it under `key` as "true"/"false"; false when it
+    /// already had that value (nothing is written then).
+    bool storeFlag(bool &flag, bool value, const QString &key);
+
     PreferenceStore &m_store;
     bool m_animateMoves = true;
     bool m_winnableDealsOnly = false;
