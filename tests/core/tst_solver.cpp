@@ -272,9 +272,9 @@ private slots:
         QVERIFY(won > 0);
     }
 
-    // Deals on which the search with the first weighting alone wanders for millions of
-    // positions; the restarts with other weights and noise win them within a fixed number of
-    // positions (the same on every machine, unlike a time budget).
+    // Deals on which the search with the first weighting alone wanders for more than 100,000
+    // positions (and more than a second); the restarts with other weights and noise win them
+    // within that many (a node budget: the same on every machine, unlike a time budget).
     void restartsWinWhatOneWeightingMisses_data()
     {
         QTest::addColumn<int>("number");
