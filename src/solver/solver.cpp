@@ -265,11 +265,13 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         const auto quickDeadline = m_budget.maxTime.count() > 0
             ? now + m_budget.maxTime * 3 / 4
             : std::chrono::steady_clock::time_point::max();
-        // Without any budget the restarts stop after a fixed number of positions, so that the
+        // The restarts' share of a node budget (at least one position); with a time budget
+        // alone, no cap (0); without any budget, a fixed number of positions, so that the
         // complete passes always get to decide.
-        const std::uint64_t quickNodes = m_budget.maxNodes != 0 ? m_budget.maxNodes * 3 / 4
-            : m_budget.maxTime.count() > 0                      ? 0
-                                                                : std::uint64_t {2000000};
+        const std::uint64_t quickNodes = m_budget.maxNodes != 0
+            ? std::max<std::uint64_t>(1, m_budget.maxNodes * 3 / 4)
+            : m_budget.maxTime.count() > 0 ? 0
+                                           : std::uint64_t {2000000};
         outcome = Stop::exhausted;
         std::uint64_t share = firstRestartNodes;
         for (std::size_t r = 0;; ++r) {
