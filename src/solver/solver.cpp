@@ -47,9 +47,14 @@ namespace quillmar::solver {
 //    game without foundation returns and without moving a card off a card one rank higher
 //    unless that card can move next (to its foundation or onto another column), the moves
 //    that mostly shuffle cards between equal bases. It finds most wins in a fraction of the
-//    time; when it fails, the complete passes above decide. Its time is shared by several
-//    weightings of the distance, tried in turn: where one leads the search astray, another
-//    often does not.
+//    time; when it fails, the complete passes above decide. It restarts with a fresh table
+//    whenever a pass has expanded its share of positions (each share a quarter larger than the
+//    one before): first with four fixed weightings of the distance, then with weights drawn
+//    from a fixed stream and a little noise added to each position's distance. A best-first
+//    search that has wandered into a large region of near-equal positions rarely leaves it;
+//    a restart that weighs the position differently often walks straight to a win. Weights
+//    and noise change only the order of the search, so a win found is still checked move by
+//    move, and "lost" still comes only from a complete pass.
 //
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
@@ -57,15 +62,37 @@ namespace quillmar::solver {
 
 namespace {
 
-// Weights of the distance's four terms; the quick pass tries several in turn (see solve()).
-struct Weights
-{
-    int inColumns, blocked, sameSuit, aboveNext;
-};
+using Weights = Solver::Weights;
 
-// Each set finds wins that others miss; the first is the best alone.
+// The quick pass's first restarts use these weights of the distance's four terms; each set
+// finds wins that others miss, and the first is the best alone. Later restarts draw their
+// weights at random (see restartWeights()).
 constexpr std::array<Weights, 4> quickWeights {
     {{3, 3, 2, 1}, {2, 4, 0, 2}, {3, 1, 4, 1}, {1, 1, 1, 0}}};
+
+// The quick pass restarts with a fresh table when a pass has expanded this many positions,
+// each restart allowed a little more than the one before (see solve()).
+constexpr std::uint64_t firstRestartNodes = 1000;
+// How far the per-position noise of a restart can move its distance (4 per unit of distance).
+constexpr std::uint64_t noiseRange = 96;
+
+std::uint64_t mix64(std::uint64_t z)
+{
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// The weights of restart r: the fixed sets first, then sets drawn from a fixed stream, so a
+// solve takes the same path on every platform.
+Weights restartWeights(std::size_t r)
+{
+    if (r < quickWeights.size())
+        return quickWeights[r];
+    const std::uint64_t z = mix64(0x5eed0000u + r);
+    return {1 + int(z % 4), int((z >> 8) % 5), int((z >> 16) % 5), int((z >> 24) % 3)};
+}
 
 constexpr std::size_t initialTableSlots = std::size_t {1} << 15;
 constexpr int maxMovesPerPosition = 13 * 5 + 4 * 4;
@@ -213,6 +240,7 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         ? now + m_budget.maxTime
         : std::chrono::steady_clock::time_point::max();
     m_nodeLimit = m_budget.maxNodes;
+    const std::uint64_t totalNodes = m_budget.maxNodes;
 
     auto run = [&](Mode mode) {
         clearTable();
@@ -222,7 +250,7 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
     auto stopped = [&] {
         return (stop && stop->load(std::memory_order_relaxed))
             || std::chrono::steady_clock::now() >= deadline
-            || (m_nodeLimit != 0 && result.nodes >= m_nodeLimit);
+            || (totalNodes != 0 && result.nodes >= totalNodes);
     };
 
     Stop outcome;
@@ -230,23 +258,42 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         m_deadline = deadline;
         outcome = run(Mode::plain);
     } else {
-        // The quick pass gets half the time, shared out among its weight sets; when it fails
-        // for any reason but a stop, the complete passes get what is left.
+        // The quick pass restarts with fresh weights and a fresh table whenever a pass has
+        // expanded its share of positions: where one weighting leads the search astray,
+        // another often goes straight to a win. The restarts get three quarters of the time
+        // (or of the nodes); the complete passes get what is left.
+        const auto quickDeadline = m_budget.maxTime.count() > 0
+            ? now + m_budget.maxTime * 3 / 4
+            : std::chrono::steady_clock::time_point::max();
+        // The restarts' share of a node budget (at least one position); with a time budget
+        // alone, no cap (0); without any budget, a fixed number of positions, so that the
+        // complete passes always get to decide.
+        const std::uint64_t quickNodes = m_budget.maxNodes != 0
+            ? std::max<std::uint64_t>(1, m_budget.maxNodes * 3 / 4)
+            : m_budget.maxTime.count() > 0 ? 0
+                                           : std::uint64_t {2000000};
         outcome = Stop::exhausted;
-        for (std::size_t w = 0; w < quickWeights.size(); ++w) {
-            m_weights = w;
-            m_deadline = m_budget.maxTime.count() > 0 ? now
-                    + m_budget.maxTime * static_cast<int>(w + 1)
-                        / (2 * static_cast<int>(quickWeights.size()))
-                                                      : deadline;
+        std::uint64_t share = firstRestartNodes;
+        for (std::size_t r = 0;; ++r) {
+            m_weights = restartWeights(r);
+            m_noise = r < quickWeights.size() ? 0 : mix64(r);
+            m_deadline = quickDeadline;
+            m_nodeLimit = result.nodes + share;
+            if (quickNodes != 0)
+                m_nodeLimit = std::min(m_nodeLimit, quickNodes);
             outcome = run(Mode::quick);
             if (outcome == Stop::found && !isPlayableWin(start, result.moves))
                 outcome = Stop::exhausted;
             // An exhausted quick pass is exhausted for every weight set: the same positions.
-            if (outcome != Stop::budget || stopped())
+            if (outcome != Stop::budget || stopped()
+                || std::chrono::steady_clock::now() >= quickDeadline
+                || (quickNodes != 0 && result.nodes >= quickNodes))
                 break;
+            share += share / 4;
         }
-        m_weights = 0;
+        m_nodeLimit = m_budget.maxNodes;
+        m_weights = quickWeights[0];
+        m_noise = 0;
         if (outcome != Stop::found && !stopped()) {
             m_deadline = deadline;
             outcome = run(Mode::relaxed);
@@ -280,7 +327,7 @@ namespace {
 // find another column before the card under it can go up.
 } // namespace
 namespace {
-int distance(const Position &p, const Weights &w)
+int distance(const Position &p, const Weights &w, std::uint64_t noise)
 {
     int blocked = 0;
     int sameSuit = 0;
@@ -302,8 +349,12 @@ int distance(const Position &p, const Weights &w)
                 aboveNext += h - 1 - i;
         }
     }
-    return w.inColumns * p.cardsInColumns() + w.blocked * blocked + w.sameSuit * sameSuit
+    const int d = w.inColumns * p.cardsInColumns() + w.blocked * blocked + w.sameSuit * sameSuit
         + w.aboveNext * aboveNext;
+    // The noise (up to 24 units of distance) reorders positions whose distances are close,
+    // so each restart walks a different path; it is the same for a position every time it is
+    // met in one pass. It changes only the order of the search, never its answer.
+    return noise == 0 ? 4 * d : 4 * d + int(mix64(p.key().a ^ noise) % noiseRange);
 }
 
 } // namespace
@@ -343,7 +394,7 @@ Solver::Stop Solver::search(
     auto push = [&](const Position &p, std::uint32_t parent, Move move) {
         const auto index = static_cast<std::uint32_t>(m_nodes.size());
         m_nodes.push_back({p.pack(), p.key(), parent, move});
-        m_heap.push_back({distance(p, quickWeights[m_weights]), index});
+        m_heap.push_back({distance(p, m_weights, m_noise), index});
         std::push_heap(m_heap.begin(), m_heap.end());
     };
     auto memoryUsed = [&] {

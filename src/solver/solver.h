@@ -51,6 +51,12 @@ struct Result
 class Solver
 {
 public:
+    // Weights of the four terms of the search's distance estimate (see solver.cpp).
+    struct Weights
+    {
+        int inColumns, blocked, sameSuit, aboveNext;
+    };
+
     explicit Solver(Budget budget = {}, Options options = {});
 
     // `stop` may be set from another thread at any time; the answer is then undecided.
@@ -102,8 +108,11 @@ private:
     std::vector<Node> m_nodes;
     std::vector<HeapEntry> m_heap;
     std::chrono::steady_clock::time_point m_deadline;
-    std::uint64_t m_nodeLimit = 0;
-    std::size_t m_weights = 0; // which distance weights the search uses
+    std::uint64_t m_nodeLimit = 0; // the current pass ends when the solve has expanded this many
+    // The distance's weights for the current pass (see distance() in solver.cpp), and the
+    // seed of the small per-position noise that breaks ties differently on each restart.
+    Weights m_weights {3, 3, 2, 1};
+    std::uint64_t m_noise = 0; // 0: no noise
 };
 
 // The pile numbers of a solver move as the game's locations.

@@ -272,6 +272,27 @@ private slots:
         QVERIFY(won > 0);
     }
 
+    // Deals on which the search with the first weighting alone wanders for more than 100,000
+    // positions (and more than a second); the restarts with other weights and noise win them
+    // within that many (a node budget: the same on every machine, unlike a time budget).
+    void restartsWinWhatOneWeightingMisses_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addRow("3") << 3;
+        QTest::addRow("20") << 20;
+        QTest::addRow("67") << 67;
+    }
+
+    void restartsWinWhatOneWeightingMisses()
+    {
+        QFETCH(int, number);
+        const GameState deal = numberedDeal(number);
+        Solver solver(Budget {100000, {}, std::size_t {64} << 20});
+        const Result result = solver.solve(deal);
+        QCOMPARE(result.outcome, Outcome::won);
+        QCOMPARE(replayThroughEngine(deal, result.moves), QString());
+    }
+
     void randomStreamIsSplitMix64()
     {
         // The published first outputs of SplitMix64 from state 0.
