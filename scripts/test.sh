@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== format"
 # Every C++ source and header of ours must be as clang-format writes it with .clang-format.
-find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find src tests bench tools fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
 
 echo "== build"
