@@ -95,7 +95,7 @@ void GameNotifier::startDeal(GameState state)
     m_storage.clearGameState();
 }
 
-bool GameNotifier::moveCard(const CardLocation &from, const CardLocation &to)
+bool GameNotifier::moveCard(CardLocation from, CardLocation to)
 {
     std::optional<GameState> next = GameEngine::executeMove(*m_state, from, to);
     if (!next) {
@@ -379,7 +379,9 @@ bool SelectionNotifier::moveSelectedCard(const CardLocation &to)
 {
     if (!m_state->selectedLocation)
         return false;
-    const bool moved = m_game.moveCard(*m_state->selectedLocation, to);
+    // A copy: the move publishes a new game, which clears the selection it came from.
+    const CardLocation from = *m_state->selectedLocation;
+    const bool moved = m_game.moveCard(from, to);
     if (moved)
         setState(SelectionState::empty());
     return moved;
@@ -405,7 +407,7 @@ TapOutcome::Value SelectionNotifier::tapPile(const CardLocation &location)
         selectCard(location);
         return hasSelection() ? TapOutcome::Selected : TapOutcome::Nothing;
     }
-    const CardLocation &selected = *m_state->selectedLocation;
+    const CardLocation selected = *m_state->selectedLocation;
     if (selected.type == location.type && selected.index == location.index) {
         clearSelection();
         return TapOutcome::Cleared;

@@ -77,7 +77,9 @@ public:
     void setDealer(Dealer dealer) { m_dealer = std::move(dealer); }
     /// Moves the top card at `from` to `to`. A refused move plays the invalid-move sound and
     /// returns false; nothing else changes.
-    bool moveCard(const CardLocation &from, const CardLocation &to);
+    /// The locations are taken by value: publishing the move clears the selection, and a caller
+    /// may pass a location that lives in it.
+    bool moveCard(CardLocation from, CardLocation to);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     /// Moves the top card at `location` to its foundation if it may go there.
