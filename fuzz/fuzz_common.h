@@ -8,7 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #define QUILLMAR_FUZZ_CHECK(condition)                                                             \
     do {                                                                                           \
@@ -34,6 +38,26 @@ inline void useCentralEuropeanTime()
 inline std::string_view text(const std::uint8_t *data, std::size_t size)
 {
     return {reinterpret_cast<const char *>(data), size};
+}
+
+// Reads `input` as a `Record` stored as JSON. A text that is not JSON or not a whole record gives
+// nothing; a record it gives must write a text that reads back to an equal record, which in
+// turn writes the same text.
+template<typename Record>
+std::optional<Record> readRoundTrip(std::string_view input)
+{
+    const auto json = nlohmann::ordered_json::parse(input, nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    const std::optional<Record> read = Record::fromJson(json);
+    if (!read)
+        return std::nullopt;
+    const std::string written = read->toJson().dump();
+    const std::optional<Record> again = Record::fromJson(nlohmann::ordered_json::parse(written));
+    QUILLMAR_FUZZ_CHECK(again.has_value());
+    QUILLMAR_FUZZ_CHECK(*again == *read);
+    QUILLMAR_FUZZ_CHECK(again->toJson().dump() == written);
+    return read;
 }
 
 } // namespace quillmar::fuzz

@@ -14,18 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto json = nlohmann::ordered_json::parse(fuzz::text(data, size), nullptr, false);
-    if (json.is_discarded())
-        return 0;
-    const std::optional<GameStatistics> read = GameStatistics::fromJson(json);
+    const std::optional<GameStatistics> read
+        = fuzz::readRoundTrip<GameStatistics>(fuzz::text(data, size));
     if (!read)
         return 0;
-    const std::string written = read->toJson().dump();
-    const std::optional<GameStatistics> again
-        = GameStatistics::fromJson(nlohmann::ordered_json::parse(written));
-    QUILLMAR_FUZZ_CHECK(again.has_value());
-    QUILLMAR_FUZZ_CHECK(*again == *read);
-    QUILLMAR_FUZZ_CHECK(again->toJson().dump() == written);
 
     // Whatever the stored numbers, the updates stay defined (UBSan watches the arithmetic).
     const GameStatistics won = read->recordWin(read->totalMoves, read->totalTimeSeconds);
