@@ -49,18 +49,18 @@ QUILLMAR_SOAK_SECONDS=10 ctest --test-dir build --output-on-failure -j "$jobs"
 # The process-killing storage test (label "slow") runs in the build above only: under the
 # sanitizers it would take minutes and test nothing new.
 echo "== the whole game under sanitizers"
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# Full stack traces (no fast unwinding): the leak suppressions name the Qt functions that own
+# what is kept until exit, and only full traces reach them (see tests/lsan.supp).
+sanitizer_env=(
+    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:abort_on_error=1
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+)
+env "${sanitizer_env[@]}" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "slow|soak"
 
 echo "== one-minute random-input run of the main window under sanitizers"
-# Leak checking is off for this run only, until the raster paint engine allocations it
-# reports at exit (QRasterPaintEngine, QImageData) are traced to their owner; memory errors
-# and undefined behaviour still fail it.
-ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-QUILLMAR_SOAK_SECONDS=60 \
+env "${sanitizer_env[@]}" QUILLMAR_SOAK_SECONDS=60 \
     ctest --test-dir build-asan --output-on-failure -L soak
 
 echo "== fuzzing the stored-text readers (20 s each)"

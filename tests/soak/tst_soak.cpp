@@ -1,10 +1,12 @@
 // A seeded random-input run of the real main window: taps, double taps, drags, keys, resizes,
-// screen changes and window closes, for a bounded time. After every action the game must hold
-// 52 distinct cards, no counter may be negative, every stored text must read back, and nothing
-// may log a QML warning. A failure prints its seed and every action so far.
+// screen changes, window closes and legal moves made with the mouse, for a bounded time. After
+// every action the game must hold 52 distinct cards, no counter may be negative, every stored
+// text must read back, and nothing may log a QML warning. A failure prints its seed and every
+// action so far.
 //
 //   QUILLMAR_SOAK_SECONDS  how long to run (default 20)
 //   QUILLMAR_SOAK_SEED     the seed (default: taken from the clock, and printed)
+//   QUILLMAR_SOAK_TRACE    when set, print every action as it is made
 //
 // The table is driven through the items it shows, found by type (columns, foundations, cards,
 // buttons) rather than by pixel positions, so that changes to the layout do not break the run.
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
@@ -112,6 +115,7 @@ public:
         if (!ok)
             m_seed = quint64(QDateTime::currentMSecsSinceEpoch());
         m_rng.seed(m_seed);
+        m_trace = qEnvironmentVariableIsSet("QUILLMAR_SOAK_TRACE");
     }
 
 private:
@@ -151,25 +155,132 @@ private:
                     collect(child, items);
             }
         }
-        return items.isEmpty() ? nullptr : items.at(pick(int(items.size())));
+        if (items.isEmpty())
+            return nullptr;
+        // A run that spends its time in the menus tests little of the game: the table's piles
+        // and cards, the ways into a game and the hint and finish buttons are picked far more
+        // often than everything else.
+        std::vector<double> weights;
+        weights.reserve(std::size_t(items.size()));
+        for (const QQuickItem *item : std::as_const(items))
+            weights.push_back(weightOf(item));
+        std::discrete_distribution<int> choose(weights.begin(), weights.end());
+        return items.at(choose(m_rng));
+    }
+
+    static double weightOf(const QQuickItem *item)
+    {
+        static const QStringList piles {QStringLiteral("TableauColumn"),
+            QStringLiteral("FoundationPile"), QStringLiteral("CardWidget"),
+            QStringLiteral("DraggableCard"), QStringLiteral("EmptyCardSlot")};
+        static const QStringList waysIn {QStringLiteral("resumeButton"),
+            QStringLiteral("newGameButton"), QStringLiteral("hintButton"),
+            QStringLiteral("finishButton")};
+        if (piles.contains(typeName(item)))
+            return 8;
+        static const QStringList waysOn {QStringLiteral("New Game"), QStringLiteral("Play Again"),
+            QStringLiteral("Resume Game"), QStringLiteral("Undo")};
+        if (waysIn.contains(item->objectName())
+            || (item->inherits("QQuickAbstractButton")
+                && waysOn.contains(item->property("text").toString())))
+            return 6;
+        return 1;
+    }
+
+    void note(const QString &action)
+    {
+        m_actions << action;
+        if (m_trace)
+            std::printf("soak: %s\n", qPrintable(action));
+    }
+
+    // The item that shows `location`'s pile (a column or a foundation), if the table is shown.
+    QQuickItem *pileItem(const CardLocation &location) const
+    {
+        QList<QQuickItem *> items;
+        collect(m_window->contentItem(), items);
+        const bool column = location.type == LocationType::tableau;
+        const QString type
+            = column ? QStringLiteral("TableauColumn") : QStringLiteral("FoundationPile");
+        const char *index = column ? "columnIndex" : "foundationIndex";
+        for (QQuickItem *item : std::as_const(items)) {
+            if (typeName(item) == type && item->property(index).toInt() == location.index)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // Where a pile's top card is drawn (the lowest card of a column), in window coordinates.
+    QPoint topCardPoint(QQuickItem *pile)
+    {
+        QList<QQuickItem *> items;
+        collect(pile, items);
+        QQuickItem *top = pile;
+        for (QQuickItem *item : std::as_const(items)) {
+            if (typeName(item) == QLatin1String("DraggableCard")
+                && (top == pile || item->mapToScene({}).y() > top->mapToScene({}).y()))
+                top = item;
+        }
+        const QPointF centre = top->mapToScene(QPointF(top->width() / 2, top->height() / 2));
+        return QPoint(std::clamp(int(centre.x()), 0, m_window->width() - 1),
+            std::clamp(int(centre.y()), 0, m_window->height() - 1));
+    }
+
+    // One of the moves the game would hint, made with the mouse as a player makes it: a drag,
+    // two taps, or a double tap for a card that goes home. Random input alone seldom finds a
+    // legal move; this keeps games going and finishing.
+    void playLegalMove()
+    {
+        const std::vector<MoveSuggestion> moves
+            = GameEngine::getHints(*m_providers->game()->state());
+        if (moves.empty())
+            return;
+        const MoveSuggestion &move = moves.at(std::size_t(pick(int(moves.size()))));
+        QQuickItem *from = pileItem(move.from);
+        QQuickItem *to = pileItem(move.to);
+        if (!from || !to)
+            return;
+        const QPoint a = topCardPoint(from);
+        const QPoint b = topCardPoint(to);
+        const int how = pick(3);
+        if (how == 0 && move.to.type == LocationType::foundation) {
+            note(QStringLiteral("double tap to send home ") + where(from, a));
+            QTest::mouseDClick(m_window, Qt::LeftButton, {}, a);
+        } else if (how == 1) {
+            note(QStringLiteral("tap %1, then %2").arg(where(from, a), where(to, b)));
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, a);
+            QTest::qWait(pick(2) == 0 ? 10 : 450);
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, b);
+        } else {
+            note(QStringLiteral("drag the move %1 to %2").arg(where(from, a), where(to, b)));
+            QTest::mousePress(m_window, Qt::LeftButton, {}, a);
+            for (int i = 1; i <= 4; ++i)
+                QTest::mouseMove(m_window, a + (b - a) * i / 4, 10);
+            QTest::mouseRelease(m_window, Qt::LeftButton, {}, b, 10);
+        }
     }
 
     void act()
     {
+        if (chance(0.2)) {
+            playLegalMove();
+            QTest::qWait(pick(30));
+            return;
+        }
         const int kind = pick(100);
         if (kind < 45) {
             QQuickItem *target = randomTarget();
             if (!target)
                 return;
             const QPoint at = pointIn(target);
-            m_actions << QStringLiteral("tap ") + where(target, at);
+            note(QStringLiteral("tap ") + where(target, at));
             QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
         } else if (kind < 57) {
             QQuickItem *target = randomTarget();
             if (!target)
                 return;
             const QPoint at = pointIn(target);
-            m_actions << QStringLiteral("double tap ") + where(target, at);
+            note(QStringLiteral("double tap ") + where(target, at));
             QTest::mouseDClick(m_window, Qt::LeftButton, {}, at);
         } else if (kind < 75) {
             QQuickItem *from = randomTarget();
@@ -178,7 +289,7 @@ private:
                 return;
             const QPoint a = pointIn(from);
             const QPoint b = pointIn(to);
-            m_actions << QStringLiteral("drag %1 to %2").arg(where(from, a), where(to, b));
+            note(QStringLiteral("drag %1 to %2").arg(where(from, a), where(to, b)));
             QTest::mousePress(m_window, Qt::LeftButton, {}, a);
             const int steps = 2 + pick(6);
             for (int i = 1; i <= steps; ++i) {
@@ -195,19 +306,19 @@ private:
                     {Qt::Key_Right, {}}, {Qt::Key_Up, {}}, {Qt::Key_Down, {}}, {Qt::Key_A, {}},
                     {Qt::Key_U, {}}, {Qt::Key_F, {}}, {Qt::Key_1, {}}, {Qt::Key_0, {}}};
             const auto &[key, modifiers] = keys[pick(int(std::size(keys)))];
-            m_actions << QStringLiteral("key %1 (modifiers %2)").arg(key).arg(int(modifiers));
+            note(QStringLiteral("key %1 (modifiers %2)").arg(key).arg(int(modifiers)));
             QTest::keyClick(m_window, Qt::Key(key), modifiers);
         } else if (kind < 93) {
             const QSize size(360 + pick(1300), 480 + pick(600));
-            m_actions << QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
+            note(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
             m_window->resize(size);
         } else if (kind < 96) {
             const QList<QScreen *> screens = QGuiApplication::screens();
             QScreen *screen = screens.at(pick(int(screens.size())));
-            m_actions << QStringLiteral("move to screen %1").arg(screen->name());
+            note(QStringLiteral("move to screen %1").arg(screen->name()));
             m_window->setScreen(screen);
         } else {
-            m_actions << QStringLiteral("close and reopen the window");
+            note(QStringLiteral("close and reopen the window"));
             m_window->close();
             QTest::qWait(pick(50));
             m_window->show();
@@ -293,6 +404,10 @@ private Q_SLOTS:
         while (clock.elapsed() < qint64(m_seconds) * 1000) {
             act();
             const QString problem = check();
+            const int moves = m_providers->game()->state()->moveCount;
+            if (moves > m_lastMoveCount)
+                m_movesMade += moves - m_lastMoveCount;
+            m_lastMoveCount = moves;
             if (!problem.isEmpty()) {
                 QString report = QStringLiteral("seed %1, after %2 actions: %3\nactions:\n")
                                      .arg(m_seed)
@@ -303,9 +418,9 @@ private Q_SLOTS:
                 QFAIL(qPrintable(report));
             }
         }
-        std::printf("soak: %lld actions, %d games played\n",
+        std::printf("soak: %lld actions, %d games played, %d moves made\n",
             static_cast<long long>(m_actions.size()),
-            m_providers->statistics()->state()->gamesPlayed);
+            m_providers->statistics()->state()->gamesPlayed, m_movesMade);
         QVERIFY(m_actions.size() > 0);
     }
 
@@ -320,9 +435,12 @@ private Q_SLOTS:
 
 private:
     int m_seconds = 20;
+    bool m_trace = false;
     quint64 m_seed = 0;
     std::mt19937_64 m_rng;
     QStringList m_actions;
+    int m_lastMoveCount = 0;
+    int m_movesMade = 0;
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsPreferenceStore> m_store;
     std::unique_ptr<Providers> m_providers;
