@@ -83,6 +83,8 @@ Item {
                 || findChild(board.menuSheet, "menuEntry:" + key)
             verify(entry, key)
             mouseClick(entry)
+            // Until the sheet has slid away its modal dimmer takes every click on the table.
+            tryCompare(board.menuSheet, "visible", false)
         }
 
         function test_winnable() {
