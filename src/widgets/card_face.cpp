@@ -9,8 +9,12 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -285,11 +289,16 @@ void paintShadow(QPainter *p, qreal w, qreal h)
 } // namespace
 
 CardFace::CardFace(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    setOpaquePainting(false);
+    setFlag(ItemHasContents);
     updateSize();
+}
+
+void CardFace::faceChanged()
+{
+    m_faceDirty = true;
+    update();
 }
 
 void CardFace::setSuit(int suit)
@@ -298,7 +307,7 @@ void CardFace::setSuit(int suit)
     if (suit == m_suit)
         return;
     m_suit = suit;
-    update();
+    faceChanged();
     Q_EMIT suitChanged();
 }
 
@@ -308,7 +317,7 @@ void CardFace::setRank(int rank)
     if (rank == m_rank)
         return;
     m_rank = rank;
-    update();
+    faceChanged();
     Q_EMIT rankChanged();
 }
 
@@ -318,7 +327,7 @@ void CardFace::setCardWidth(qreal width)
         return;
     m_cardWidth = width;
     updateSize();
-    update();
+    faceChanged();
     Q_EMIT cardWidthChanged();
 }
 
@@ -327,7 +336,7 @@ void CardFace::setPictureDirectory(const QString &directory)
     if (directory == m_pictureDirectory)
         return;
     m_pictureDirectory = directory;
-    update();
+    faceChanged();
     Q_EMIT pictureDirectoryChanged();
 }
 
@@ -336,11 +345,163 @@ void CardFace::updateSize()
     setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
 }
 
-void CardFace::paint(QPainter *painter)
+void CardFace::paint(QPainter *painter) const
 {
+    painter->save();
     painter->translate(shadowMargin, shadowMargin);
     paintCard(
         painter, m_suit, m_rank, m_cardWidth, facePicture(m_pictureDirectory, m_suit, m_rank));
+    painter->restore();
+}
+
+QImage CardFace::faceImage(qreal devicePixelRatio) const
+{
+    // Enough for every face of a table at two sizes at once (a resize in progress) at any
+    // density, and bounded: about 64 MB at the most.
+    constexpr qsizetype cacheLimit = 64 * 1024 * 1024;
+    struct Face
+    {
+        QString key;
+        QImage image;
+    };
+    static std::vector<Face> cache; // newest last
+    static qsizetype cacheBytes = 0;
+
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                            .arg(m_suit)
+                            .arg(m_rank)
+                            .arg(m_cardWidth, 0, 'g', 10)
+                            .arg(devicePixelRatio, 0, 'g', 10)
+                            .arg(m_pictureDirectory);
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto it = std::find_if(
+            cache.begin(), cache.end(), [&key](const Face &face) { return face.key == key; });
+        if (it != cache.end()) {
+            Face face = std::move(*it);
+            cache.erase(it);
+            cache.push_back(std::move(face));
+            return cache.back().image;
+        }
+    }
+
+    const QSize pixels(qCeil(width() * devicePixelRatio), qCeil(height() * devicePixelRatio));
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paint(&painter);
+    }
+
+    QMutexLocker lock(&cacheMutex);
+    cache.push_back({key, image});
+    cacheBytes += image.sizeInBytes();
+    while (cacheBytes > cacheLimit && cache.size() > 1) {
+        cacheBytes -= cache.front().image.sizeInBytes();
+        cache.erase(cache.begin());
+    }
+    return image;
+}
+
+QRect CardFace::opaqueRect(qreal cardWidth, qreal devicePixelRatio)
+{
+    // Inside the card's 1-pixel border and below and above its rounded corners (radius 8),
+    // every pixel of the face is fully covered.
+    const qreal cardHeight = cardWidth / widthToHeight;
+    const int left = qCeil((shadowMargin + 1) * devicePixelRatio);
+    const int right = qFloor((shadowMargin + cardWidth - 1) * devicePixelRatio);
+    const int top = qCeil((shadowMargin + 8) * devicePixelRatio);
+    const int bottom = qFloor((shadowMargin + cardHeight - 8) * devicePixelRatio);
+    if (right <= left || bottom <= top)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+namespace {
+
+// A card's nodes: the opaque middle of the face, and the four bands around it (the corners,
+// the border and the shadow) drawn with blending. The scene graph draws opaque nodes front to
+// back with a depth test, so the parts of a card hidden under the cards fanned over it are
+// never shaded, and the blended bands of those cards are mostly hidden too. Both pictures live
+// in the shared atlas, so the whole table is drawn in a few batches. This node owns both
+// textures; its children only use them.
+class CardNode : public QSGNode
+{
+public:
+    ~CardNode() override
+    {
+        delete opaque;
+        delete blended;
+    }
+
+    void setTextures(QSGTexture *opaqueTexture, QSGTexture *blendedTexture)
+    {
+        delete opaque;
+        delete blended;
+        opaque = opaqueTexture;
+        blended = blendedTexture;
+    }
+
+    QSGTexture *opaque = nullptr;
+    QSGTexture *blended = nullptr;
+};
+
+} // namespace
+
+QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<CardNode *>(oldNode);
+    QQuickWindow *win = window();
+    if (!win || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    if (node && !m_faceDirty && dpr == m_textureDevicePixelRatio)
+        return node;
+
+    if (!node)
+        node = new CardNode;
+    node->removeAllChildNodes();
+    const QImage face = faceImage(dpr);
+    const QRect middle = opaqueRect(m_cardWidth, dpr);
+    // Small enough faces share the atlas with every other card of the table.
+    const auto atlas = QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas);
+    node->setTextures(middle.isEmpty()
+            ? nullptr
+            : win->createTextureFromImage(
+                face.copy(middle).convertToFormat(QImage::Format_RGB32), atlas),
+        win->createTextureFromImage(face, atlas | QQuickWindow::TextureHasAlphaChannel));
+    m_faceDirty = false;
+    m_textureDevicePixelRatio = dpr;
+
+    // The picture is drawn pixel for pixel, so the nearest texel is the right one (and costs
+    // a software renderer far less than blending four).
+    const auto addPart = [&](QSGTexture *texture, const QRect &pixels, const QRect &source) {
+        if (pixels.isEmpty())
+            return;
+        QSGImageNode *part = win->createImageNode();
+        part->setTexture(texture);
+        part->setOwnsTexture(false);
+        part->setFiltering(QSGTexture::Nearest);
+        part->setRect(QRectF(QPointF(pixels.topLeft()) / dpr, QSizeF(pixels.size()) / dpr));
+        part->setSourceRect(source);
+        node->appendChildNode(part);
+    };
+    const QRect all(QPoint(0, 0), face.size());
+    if (middle.isEmpty()) {
+        addPart(node->blended, all, all);
+        return node;
+    }
+    addPart(node->opaque, middle, QRect(QPoint(0, 0), middle.size()));
+    const QRect bands[] = {QRect(0, 0, all.width(), middle.top()),
+        QRect(QPoint(0, middle.bottom() + 1), all.bottomRight()),
+        QRect(QPoint(0, middle.top()), QPoint(middle.left() - 1, middle.bottom())),
+        QRect(QPoint(middle.right() + 1, middle.top()), QPoint(all.right(), middle.bottom()))};
+    for (const QRect &band : bands)
+        addPart(node->blended, band, band);
+    return node;
 }
 
 void CardFace::paintCard(QPainter *p, int suit, int rank, qreal width, const QImage &picture)

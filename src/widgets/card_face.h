@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,13 +20,16 @@ public:
     static qreal widthToHeight();
 };
 
-// The face of one playing card, painted in C++ so that a table of 52 cards costs 52 small
-// textures and nothing more (no layers, no per-card effects). Every measure of the face is
-// relative to the card width, so a card looks the same at any size.
+// The face of one playing card, painted in C++ into an image that goes into the scene graph's
+// shared texture atlas: the 52 cards of a table are then drawn from one texture, in a handful
+// of draw calls instead of one each, which is what a software OpenGL renderer pays for most
+// (no layers, no per-card effects). Faces are kept in a small cache by suit, rank and size, so
+// a card that moves to another pile (and gets a new item there) is not painted again. Every
+// measure of the face is relative to the card width, so a card looks the same at any size.
 //
 // The item is larger than the card by `shadowPadding` on every side: the soft shadow is drawn
 // into that margin. Place it at (-shadowPadding, -shadowPadding) inside a card-sized parent.
-class CardFace : public QQuickPaintedItem
+class CardFace : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +61,17 @@ public:
     void setPictureDirectory(const QString &directory);
     qreal shadowPadding() const { return shadowMargin; }
 
-    void paint(QPainter *painter) override;
+    // Paints the whole item (shadow margin included) at the item's size.
+    void paint(QPainter *painter) const;
+
+    // The part of a face image (in its pixels) that is fully opaque for a card `cardWidth`
+    // wide drawn at `devicePixelRatio`: it is drawn without blending. Empty for a card too
+    // small to have one.
+    static QRect opaqueRect(qreal cardWidth, qreal devicePixelRatio);
+
+    // The item's picture, `devicePixelRatio` device pixels per item pixel: from the cache of
+    // faces when it holds one, else painted and added to it.
+    QImage faceImage(qreal devicePixelRatio) const;
 
     // Paints the card with its top-left corner at the painter's origin, `width` wide and
     // width / 0.625 high; its shadow reaches up to `shadowMargin` beyond that box. For a jack,
@@ -80,8 +93,15 @@ Q_SIGNALS:
     void cardWidthChanged();
     void pictureDirectoryChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
 private:
     void updateSize();
+    void faceChanged();
+
+    bool m_faceDirty = true;
+    qreal m_textureDevicePixelRatio = 0;
 
     int m_suit = 0;
     int m_rank = 0;

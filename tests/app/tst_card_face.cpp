@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,8 @@ private Q_SLOTS:
     void pictureInset();
     void pictures();
     void missingPicture();
+    void opaqueMiddle_data();
+    void opaqueMiddle();
 };
 
 void TestCardFace::initTestCase()
@@ -563,6 +566,52 @@ void TestCardFace::missingPicture()
     for (int y = 10; y < 86; y += 2)
         pictureInk = pictureInk || !near(pixel(kingOfDiamonds, 30, y), Qt::white, 40);
     QVERIFY(pictureInk);
+}
+
+// The middle of every face is drawn without blending, so every pixel there must be fully
+// covered, at any card size and screen density; and the face image the table draws must be the
+// item's size in device pixels.
+void TestCardFace::opaqueMiddle_data()
+{
+    QTest::addColumn<qreal>("cardWidth");
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::newRow("small") << qreal(30) << qreal(1);
+    QTest::newRow("table width, fractional") << qreal(76.25) << qreal(1);
+    QTest::newRow("fractional density") << qreal(76.25) << qreal(1.25);
+    QTest::newRow("double density") << qreal(61.5) << qreal(2);
+    QTest::newRow("large") << qreal(140) << qreal(1);
+}
+
+void TestCardFace::opaqueMiddle()
+{
+    QFETCH(qreal, cardWidth);
+    QFETCH(qreal, devicePixelRatio);
+    const QRect middle = CardFace::opaqueRect(cardWidth, devicePixelRatio);
+    QVERIFY(!middle.isEmpty());
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            CardFace face;
+            face.setSuit(suit);
+            face.setRank(rank);
+            face.setCardWidth(cardWidth);
+            face.setSize(QSizeF(face.implicitWidth(), face.implicitHeight()));
+            const QImage image = face.faceImage(devicePixelRatio);
+            QCOMPARE(image.size(),
+                QSize(qCeil(face.width() * devicePixelRatio),
+                    qCeil(face.height() * devicePixelRatio)));
+            QVERIFY(image.rect().contains(middle));
+            for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                for (int x = middle.left(); x <= middle.right(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) != 255)
+                        QFAIL(qPrintable(QStringLiteral("card %1/%2: pixel %3,%4 not opaque")
+                                             .arg(suit)
+                                             .arg(rank)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestCardFace)
