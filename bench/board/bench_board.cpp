@@ -108,8 +108,7 @@ const char *const boardQml = R"(
 import QtQuick
 import Quillmar
 
-Rectangle {
-    color: "#F0F9FF"
+Item {
     property alias board: board
     GameBoard { id: board; anchors.fill: parent }
 }
@@ -158,6 +157,9 @@ int main(int argc, char *argv[])
         setupApplication(view->engine());
         // The board fills the window (the view would otherwise shrink to the root's size).
         view->setResizeMode(QQuickView::SizeRootObjectToView);
+        // As in the game: the window's colour is the table's, and the page in front draws no
+        // background of its own.
+        view->setColor(QColor(0xF0, 0xF9, 0xFF));
         view->resize(width, height);
         QElapsedTimer clock;
         clock.start();

@@ -46,7 +46,13 @@ Page {
         board.forceActiveFocus(Qt.OtherFocusReason)
     }
 
-    background: Rectangle { color: Theme.paleBackground }
+    // The window behind is the same colour: the page needs its own background only while it
+    // slides over another page. Without it a software OpenGL renderer shades a whole window
+    // less on every frame of play.
+    background: Rectangle {
+        color: Theme.paleBackground
+        visible: screen.StackView.status !== StackView.Active
+    }
 
     Component.onCompleted: {
         _checkDeal()
