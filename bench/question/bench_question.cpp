@@ -4,12 +4,19 @@
 //
 //   quillmar_bench_question [deals]   (default 300)
 //
-// Each deal is a fresh random one from the game's own dealer, as "New Game" makes it. Prints
-// the median, 95th percentile and maximum wall time in milliseconds and how the answers split.
+// Each deal is a fresh random one from the game's own dealer, as "New Game" makes it. The
+// events the deal leaves queued on the user-interface thread (the preference store writing the
+// statistics) are handled before the question, as they are before a player can tap; their
+// time is printed too, since a question asked in the same callback as the deal waits for
+// them. Prints
+// the median, 95th percentile and maximum wall time in milliseconds and how the answers split,
+// then the same figures for an empty task sent to a thread pool and answered back the same
+// way: the part of the time that is the hop between threads, not the search.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,9 +64,14 @@ int main(int argc, char **argv)
     SolverNotifier *solver = providers.solver();
 
     std::vector<double> times;
+    std::vector<double> queued;
     int kinds[4] = {};
     for (int i = 0; i < deals; ++i) {
         game->startDeal(GameEngine::initializeGame());
+        QElapsedTimer queue;
+        queue.start();
+        QCoreApplication::processEvents();
+        queued.push_back(double(queue.nsecsElapsed()) / 1e6);
         QEventLoop loop;
         int kind = 0;
         const auto connection = QObject::connect(
@@ -80,5 +92,23 @@ int main(int argc, char **argv)
     std::printf("answers: %d winnable, %d no longer winnable, %d undecided\n",
         kinds[SolverNotifier::Winnable], kinds[SolverNotifier::NoLongerWinnable],
         kinds[SolverNotifier::Undecided]);
+
+    std::printf(
+        "events a deal leaves queued: median %.2f ms, 95th percentile %.2f ms, max %.2f ms\n",
+        percentile(queued, 0.5), percentile(queued, 0.95), percentile(queued, 1.0));
+
+    QThreadPool pool;
+    std::vector<double> hops;
+    for (int i = 0; i < deals; ++i) {
+        QEventLoop loop;
+        QElapsedTimer timer;
+        timer.start();
+        pool.start(
+            [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+        loop.exec();
+        hops.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("thread hop alone: median %.2f ms, 95th percentile %.2f ms, max %.2f ms\n",
+        percentile(hops, 0.5), percentile(hops, 0.95), percentile(hops, 1.0));
     return 0;
 }
