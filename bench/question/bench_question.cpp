@@ -5,8 +5,8 @@
 //   quillmar_bench_question [deals]   (default 300)
 //
 // Each deal is a fresh random one from the game's own dealer, as "New Game" makes it. The
-// events the deal leaves queued on the user-interface thread (the preference store writing the
-// statistics) are handled before the question, as they are before a player can tap; their
+// events the deal leaves queued on the user-interface thread (by all signs the preference store
+// writing its file) are handled before the question, as they are before a player can tap; their
 // time is printed too, since a question asked in the same callback as the deal waits for
 // them. Prints
 // the median, 95th percentile and maximum wall time in milliseconds and how the answers split,
