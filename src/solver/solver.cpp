@@ -56,6 +56,30 @@ namespace quillmar::solver {
 //    and noise change only the order of the search, so a win found is still checked move by
 //    move, and "lost" still comes only from a complete pass.
 //
+// 6. Dead ends (isDeadlocked()). Some positions can be seen to be lost without searching them:
+//    a card that can neither go home nor find a card one rank higher to go onto keeps every
+//    card under it where it is, and when such blocks close a circle no line can break it. The
+//    check plays a game in which nothing is ever covered again: a card that has once been a
+//    column's top card is "free" for good, so a card one rank lower can always go onto it.
+//    Starting from the position and repeating until nothing changes: a column's top card
+//    leaves when its suit's foundation has reached it or some card one rank higher is free,
+//    and the card under it is then free; a suit's foundation grows while its next card is
+//    free; the cards on a foundation in the position come down from its top, each once some
+//    card one rank higher is free. If a suit's foundation cannot reach its highest card still
+//    in a column, the position is lost.
+//    Proof: take any winning line of the looser game (which has every line of the real one)
+//    and the first moment each card is a top card, leaves its place in the position, goes
+//    home, or (for a card on a foundation in the position) comes down. Each such moment meets
+//    the check's condition through moments strictly before it: a card leaves onto a card one
+//    rank higher that was already a top card, or onto its foundation once every lower card of
+//    its suit is there; it is a top card only once every card above it in the position has
+//    left; it comes down only from the top of its foundation, so after every card above it
+//    there, and onto a top card one rank higher. By induction over time the check reaches
+//    every moment the line reaches, every card's going home included. The check proves losses
+//    only: it cannot see that a card covered again is no longer free, so most lost positions
+//    pass it. The complete passes do not store positions that fail it, the quick pass does not
+//    expand them, and a start that fails it is answered "lost" at once.
+//
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
 // moves between two cards of the same rank, then cards taken back from the foundations.
@@ -218,6 +242,71 @@ void makeSafeMoves(Position &p, std::vector<Move> *path)
 
 } // namespace
 
+bool isDeadlocked(const Position &p)
+{
+    // The game where nothing is ever covered again (rule 6 above).
+    // next[s]: how high suit s's foundation gets (every card below it can have gone home).
+    std::array<int, foundationCount> next {};
+    // The highest rank of each suit still in the columns, plus one (0: none).
+    std::array<int, foundationCount> needed {};
+    // waiting[col]: how many cards from the bottom of the column have not left it yet; the
+    // card at waiting[col] - 1 is a column's top card at some point.
+    std::array<int, columnCount> waiting {};
+    // Which cards have been a column's top card, and which ranks (bits) have.
+    std::array<bool, cardCount> free {};
+    unsigned freeRanks = 0;
+    // down[s]: how many of the cards on suit s's foundation in the position have not come down.
+    std::array<int, foundationCount> down {};
+    for (int s = 0; s < foundationCount; ++s)
+        next[s] = down[s] = p.foundationHeight(s);
+    for (int col = 0; col < columnCount; ++col) {
+        waiting[col] = p.height(col);
+        for (int i = 0; i < p.height(col); ++i) {
+            const Card c = p.at(col, i);
+            needed[suitOf(c)] = std::max(needed[suitOf(c)], rankOf(c) + 1);
+        }
+    }
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int col = 0; col < columnCount; ++col) {
+            while (waiting[col] > 0) {
+                const Card c = p.at(col, waiting[col] - 1);
+                const int r = rankOf(c);
+                if (!free[c]) {
+                    free[c] = true;
+                    freeRanks |= 1u << r;
+                    changed = true;
+                }
+                // It leaves when it can go home (or has) or a card one rank higher is free.
+                if (next[suitOf(c)] < r && !(freeRanks & (2u << r)))
+                    break;
+                --waiting[col];
+                changed = true;
+            }
+        }
+        for (int s = 0; s < foundationCount; ++s) {
+            while (next[s] < needed[s] && free[makeCard(s, next[s])]) {
+                ++next[s];
+                changed = true;
+            }
+            // The foundation's own cards come down from its top, each onto a free card one
+            // rank higher. (A card that went up from a column was free before; a king never
+            // comes down.)
+            while (down[s] > 0 && (freeRanks & (1u << down[s]))) {
+                --down[s];
+                freeRanks |= 1u << down[s];
+                changed = true;
+            }
+        }
+    }
+    for (int s = 0; s < foundationCount; ++s) {
+        if (next[s] < needed[s])
+            return true;
+    }
+    return false;
+}
+
 Solver::Solver(Budget budget, Options options)
     : m_budget(budget)
     , m_options(options)
@@ -257,6 +346,8 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
     if (!m_options.pruning) {
         m_deadline = deadline;
         outcome = run(Mode::plain);
+    } else if (isDeadlocked(start)) {
+        outcome = Stop::exhausted;
     } else {
         // The quick pass restarts with fresh weights and a fresh table whenever a pass has
         // expanded its share of positions: where one weighting leads the search astray,
@@ -368,6 +459,11 @@ Solver::Stop Solver::search(
         rules.loneCards = false;
     if (mode == Mode::quick)
         rules.returns = rules.shuffles = false;
+    // Dead ends (isDeadlocked()) are not expanded: the complete passes check each new position
+    // before storing it, which keeps the store small; the quick pass checks a position only
+    // when it is about to expand it, which costs one check instead of one per move.
+    const bool checkNew = mode == Mode::relaxed || mode == Mode::exact;
+    const bool checkExpanded = mode == Mode::quick;
     m_nodes.clear();
     m_heap.clear();
     std::vector<Move> &path = result.moves;
@@ -430,6 +526,8 @@ Solver::Stop Solver::search(
         m_heap.pop_back();
         ++result.nodes;
         const Position p = Position::unpack(m_nodes[index].packed, m_nodes[index].key);
+        if (checkExpanded && isDeadlocked(p))
+            continue;
         const int n = generateMoves(p, rules, scored.data());
         for (int i = 0; i < n; ++i) {
             Position child = p;
@@ -448,6 +546,8 @@ Solver::Stop Solver::search(
             }
             // The game is over when no column's top card can move.
             if (!looser && !child.hasColumnMove())
+                continue;
+            if (checkNew && isDeadlocked(child))
                 continue;
             push(child, index, scored[i].move);
         }

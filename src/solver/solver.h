@@ -115,6 +115,11 @@ private:
     std::uint64_t m_noise = 0; // 0: no noise
 };
 
+// True when the position is certainly lost because some card can never go home even in a game
+// where a card, once uncovered, can never be covered again (see rule 6 in solver.cpp). False
+// says nothing: most lost positions pass.
+bool isDeadlocked(const Position &p);
+
 // The pile numbers of a solver move as the game's locations.
 std::pair<CardLocation, CardLocation> toLocations(Move move);
 // A location pair as a solver move.

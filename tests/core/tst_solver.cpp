@@ -93,41 +93,57 @@ private slots:
         QTest::addColumn<QList<int>>("foundations");
         QTest::addColumn<Outcome>("expected");
         QTest::addColumn<bool>("needsReturn");
+        // Whether isDeadlocked() sees the loss without a search.
+        QTest::addColumn<bool>("deadEnd");
 
         QTest::addRow("already won")
-            << QStringList {} << QList<int> {13, 13, 13, 13} << Outcome::won << false;
+            << QStringList {} << QList<int> {13, 13, 13, 13} << Outcome::won << false << false;
         // 2H waits for a three that lies under a king; nothing can move, not even back from
         // a foundation (their tops are kings).
         QTest::addRow("no legal move")
             << QStringList {"AH 2H", "3H KH", "QH JH TH 9H 8H 7H 6H 5H 4H"}
-            << QList<int> {0, 13, 13, 13} << Outcome::lost << false;
+            << QList<int> {0, 13, 13, 13} << Outcome::lost << false << true;
         // The king of spades goes up, and then nothing is left to move.
         QTest::addRow("lost after the last move")
             << QStringList {"AH 2H", "3H KH", "QH JH TH 9H 8H 7H 6H 5H 4H", "KS"}
-            << QList<int> {0, 13, 13, 12} << Outcome::lost << false;
+            << QList<int> {0, 13, 13, 12} << Outcome::lost << false << true;
         QTest::addRow("one descending column")
             << QStringList {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"} << QList<int> {0, 13, 13, 13}
-            << Outcome::won << false;
+            << Outcome::won << false << false;
         // 2H must go onto the three, then the ace is free.
         QTest::addRow("one column move")
             << QStringList {"AH 2H", "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H"}
-            << QList<int> {0, 13, 13, 13} << Outcome::won << false;
+            << QList<int> {0, 13, 13, 13} << Outcome::won << false << false;
         // 6D covers 4D and has nowhere to go until 7S comes back down onto 8S. Without that,
         // 5D onto 6D or the spades going up both end the game.
         QTest::addRow("won only through a foundation return")
             << QStringList {"4D 6D", "KD QD JD TD 9D 8D 7D 5D", "KS QS JS TS 9S 8S"}
-            << QList<int> {13, 3, 13, 7} << Outcome::won << true;
+            << QList<int> {13, 3, 13, 7} << Outcome::won << true << false;
         // Every top card is stuck; bringing 7S down onto 8D would win, but the game is already
         // over when no column's top card can move.
         QTest::addRow("only a foundation card could move")
             << QStringList {"7D 5D 4D 6D", "QD JD TD 9D 8D", "KS QS JS TS 9S 8S KD"}
-            << QList<int> {13, 3, 13, 7} << Outcome::lost << false;
+            << QList<int> {13, 3, 13, 7} << Outcome::lost << false << false;
         // A card of rank r goes up by itself only when every foundation holds all cards below
         // r. Here 5S must stay: 4C needs it to leave 3C, and no other five can take it.
         QTest::addRow("a five that must stay as a base")
             << QStringList {"5C 3C 4C", "KS QS JS TS 9S 8S 7S 6S", "KC QC JC TC 9C 8C 7C 6C",
                    "KH 5S"}
-            << QList<int> {12, 13, 2, 4} << Outcome::won << false;
+            << QList<int> {12, 13, 2, 4} << Outcome::won << false << false;
+        // 5H waits for 6H under 3H, which waits for 4H under 7H, which waits for 8H under 2H and
+        // 5H: a circle that no move can break (9H has nothing to go onto either).
+        QTest::addRow("a circle of covered cards")
+            << QStringList {"8H 2H 5H", "6H 3H", "4H 7H", "KH QH JH TH 9H"}
+            << QList<int> {1, 13, 13, 13} << Outcome::lost << false << true;
+        // The same circle, broken by 8S, which can go onto 9H and take 7H.
+        QTest::addRow("a circle broken by a card from elsewhere")
+            << QStringList {"8H 2H 5H", "6H 3H", "4H 7H", "KH QH JH TH 9H", "8S"}
+            << QList<int> {1, 13, 13, 7} << Outcome::won << false << false;
+        // 3H can only go onto 4H, and then 4H stays covered: lost, but only a search shows it,
+        // since the check takes a card once uncovered to stay free.
+        QTest::addRow("a card covered again")
+            << QStringList {"KH 2H 4H", "5H 3H", "QH JH TH 9H 8H 7H 6H"}
+            << QList<int> {1, 13, 13, 13} << Outcome::lost << false << false;
     }
 
     void positions()
@@ -136,10 +152,12 @@ private slots:
         QFETCH(QList<int>, foundations);
         QFETCH(Outcome, expected);
         QFETCH(bool, needsReturn);
+        QFETCH(bool, deadEnd);
 
         const auto start = Position::make(
             columnsFrom(columns), {foundations[0], foundations[1], foundations[2], foundations[3]});
         QVERIFY(start);
+        QCOMPARE(isDeadlocked(*start), deadEnd);
         for (bool pruning : {true, false}) {
             Solver solver({}, Options {pruning});
             const Result result = solver.solve(*start);
@@ -197,6 +215,23 @@ private slots:
             {foundations[0], foundations[1], foundations[2], foundations[3]}));
     }
 
+    // Deals whose start is a dead end are answered "lost" without expanding a position.
+    void deadEndDealsAreLostAtOnce_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addRow("445") << 445;
+    }
+
+    void deadEndDealsAreLostAtOnce()
+    {
+        QFETCH(int, number);
+        const GameState deal = numberedDeal(number);
+        Solver solver(Budget {1, {}, std::size_t {64} << 20});
+        const Result result = solver.solve(deal);
+        QCOMPARE(result.outcome, Outcome::lost);
+        QCOMPARE(result.nodes, std::uint64_t(0));
+    }
+
     void budgetAndStop()
     {
         // Deal 3 is not decided within a handful of positions.
@@ -230,6 +265,7 @@ private slots:
         Solver plain({}, Options {false});
         int lost = 0;
         int won = 0;
+        int deadEnds = 0; // starts the check alone answers
         for (int seed = 1; seed <= deals; ++seed) {
             const Position start = smallDeal(std::uint64_t(seed), ranks);
             const Result a = fast.solve(start);
@@ -246,11 +282,14 @@ private slots:
                 ++won;
             } else {
                 ++lost;
+                deadEnds += isDeadlocked(start) ? 1 : 0;
             }
         }
-        // The comparison means something only when both answers occur.
+        // The comparison means something only when both answers occur, and when some losses
+        // come from the dead-end check alone.
         QVERIFY(won > 0);
-        QVERIFY(lost > 0);
+        QVERIFY(lost > deadEnds);
+        QVERIFY(deadEnds > 0);
     }
 
     // The answers for numbered deals, replayed through the game's engine.
@@ -268,6 +307,16 @@ private slots:
                 qPrintable(QStringLiteral("deal %1: %2")
                                .arg(n)
                                .arg(replayThroughEngine(deal, result.moves))));
+            // A winning line never passes through a position the dead-end check calls lost.
+            Position p = *Position::fromGameState(deal);
+            for (std::size_t i = 0; i < result.moves.size(); ++i) {
+                QVERIFY2(!isDeadlocked(p),
+                    qPrintable(QStringLiteral("deal %1, before move %2:\n%3")
+                                   .arg(n)
+                                   .arg(i)
+                                   .arg(QString::fromStdString(p.toText()))));
+                p.apply(result.moves[i]);
+            }
         }
         QVERIFY(won > 0);
     }
