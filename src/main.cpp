@@ -102,6 +102,24 @@ void exitAfterFirstFrame(
         Qt::DirectConnection);
 }
 
+// Every window carries the application icon. The game's window gets it right after its first
+// frame: decoding the picture and handing its pixels to the window system take a few
+// milliseconds that the first sight of the menu need not wait for.
+void setWindowIconAfterFirstFrame(QQmlApplicationEngine &engine)
+{
+    const auto roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window) {
+        QGuiApplication::setWindowIcon(applicationIcon());
+        return;
+    }
+    // frameSwapped comes from the render thread; the icon is set on the GUI thread, once.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] { QGuiApplication::setWindowIcon(applicationIcon()); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 // Shown instead of the game when the preference store cannot be opened: the program cannot
 // keep settings, statistics or a saved game without it. Returns the exit code.
 int showStartupError(const QString &reason)
@@ -112,6 +130,7 @@ int showStartupError(const QString &reason)
               .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
     std::fprintf(stderr, "%s\n", qPrintable(message));
 
+    QGuiApplication::setWindowIcon(applicationIcon());
     QQmlApplicationEngine engine;
     quillmar::setupApplication(&engine);
     engine.setInitialProperties({{QStringLiteral("message"), message}});
@@ -170,9 +189,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmar"));
-    // Every window, the "Cannot start" one included, carries the application icon; the desktop
-    // file name lets Wayland compositors and task bars match the window to its menu entry.
-    QGuiApplication::setWindowIcon(applicationIcon());
+    // The desktop file name lets Wayland compositors and task bars match the window to its menu
+    // entry (and its icon). The window icon itself is set below, once there is a window to show.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillmar.Solitaire"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -206,6 +224,7 @@ int main(int argc, char *argv[])
         return 1;
     marks.loaded = clock.elapsed();
     exitAfterFirstFrame(engine, clock, marks);
+    setWindowIconAfterFirstFrame(engine);
 
     const int code = QGuiApplication::exec();
     store->flush();
