@@ -6,7 +6,7 @@
 # 1. a Release build installed under /usr, packed by CPack into
 #    BUILD_DIR/quillmar-solitaire_<version>_<arch>.deb;
 # 2. lintian on the package: any error fails the script;
-# 3. the Depends line against dpkg-shlibdeps' reading of the executable: every library package
+# 3. the Depends line against dpkg-shlibdeps' reading of the programs: every library package
 #    it names must be in Depends (the rest of Depends are the QML modules, plugins and
 #    GStreamer elements that are loaded at run time and that no linker sees).
 #
@@ -23,7 +23,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_INSTALL_BINDIR=games \
     -DQUILLMAR_BUILD_TESTS=OFF -DQUILLMAR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target quillmar-solitaire
+# Both programs that the install rules put in the package: the game and the solver.
+cmake --build "$build" -j "$jobs" --target quillmar-solitaire quillmar-solve
 rm -f "$build"/quillmar-solitaire_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/quillmar-solitaire_*.deb)
@@ -41,7 +42,8 @@ trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
 mkdir -p "$scratch/debian"
 : > "$scratch/debian/control"
-needed=$(cd "$scratch" && dpkg-shlibdeps -O root/usr/games/quillmar-solitaire 2>/dev/null \
+needed=$(cd "$scratch" && dpkg-shlibdeps -O root/usr/games/quillmar-solitaire \
+        root/usr/games/quillmar-solve 2>/dev/null \
     | sed -n 's/^shlibs:Depends=//p' | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 declared=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
 missing=$(comm -23 <(echo "$needed") <(echo "$declared"))

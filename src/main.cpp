@@ -55,6 +55,20 @@ QIcon applicationIcon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// Qt Quick packs small images (here the tinted logo and icons) into one atlas texture, which it
+// sizes after the window: 2048 × 1024 pixels for the game's window, 8 MiB that are allocated,
+// cleared and uploaded before the first frame (in main memory, with a software OpenGL). The
+// icons of every screen take a few hundred thousand pixels at most, so a 512 × 512 atlas holds
+// them all; an image too big for it gets a texture of its own. Left alone when the user has set
+// the size.
+void limitTextureAtlas()
+{
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+    }
+}
+
 // Milliseconds since the start of main at the end of each start-up step, for the benchmark line.
 struct StartupMarks
 {
@@ -88,6 +102,24 @@ void exitAfterFirstFrame(
         Qt::DirectConnection);
 }
 
+// Every window carries the application icon. The game's window gets it right after its first
+// frame: decoding the picture and handing its pixels to the window system take a few
+// milliseconds that the first sight of the menu need not wait for.
+void setWindowIconAfterFirstFrame(QQmlApplicationEngine &engine)
+{
+    const auto roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window) {
+        QGuiApplication::setWindowIcon(applicationIcon());
+        return;
+    }
+    // frameSwapped comes from the render thread; the icon is set on the GUI thread, once.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] { QGuiApplication::setWindowIcon(applicationIcon()); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 // Shown instead of the game when the preference store cannot be opened: the program cannot
 // keep settings, statistics or a saved game without it. Returns the exit code.
 int showStartupError(const QString &reason)
@@ -98,6 +130,7 @@ int showStartupError(const QString &reason)
               .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
     std::fprintf(stderr, "%s\n", qPrintable(message));
 
+    QGuiApplication::setWindowIcon(applicationIcon());
     QQmlApplicationEngine engine;
     quillmar::setupApplication(&engine);
     engine.setInitialProperties({{QStringLiteral("message"), message}});
@@ -151,13 +184,13 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer clock;
     clock.start();
+    limitTextureAtlas();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmar"));
-    // Every window, the "Cannot start" one included, carries the application icon; the desktop
-    // file name lets Wayland compositors and task bars match the window to its menu entry.
-    QGuiApplication::setWindowIcon(applicationIcon());
+    // The desktop file name lets Wayland compositors and task bars match the window to its menu
+    // entry (and its icon). The window icon itself is set below, once there is a window to show.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillmar.Solitaire"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -191,6 +224,7 @@ int main(int argc, char *argv[])
         return 1;
     marks.loaded = clock.elapsed();
     exitAfterFirstFrame(engine, clock, marks);
+    setWindowIconAfterFirstFrame(engine);
 
     const int code = QGuiApplication::exec();
     store->flush();

@@ -12,7 +12,9 @@ Page {
     id: menu
 
     objectName: "mainMenuScreen"
-    readonly property alias newGameDialog: newGameDialog
+    // "New Game?" is asked only when a game would be thrown away. The dialog is made the first
+    // time it is asked (null until then), so the menu's first frame waits for none of it.
+    property ConfirmDialog newGameDialog: null
     // Set once the restore step has run; it runs once per menu.
     property bool restoreDone: false
 
@@ -21,10 +23,13 @@ Page {
     }
 
     function startNewGame(): void {
-        if (GameNotifier.resumable)
-            newGameDialog.open()
-        else
+        if (GameNotifier.resumable) {
+            if (!menu.newGameDialog)
+                menu.newGameDialog = newGameDialogComponent.createObject(menu) as ConfirmDialog
+            menu.newGameDialog.open()
+        } else {
             launchNewGame()
+        }
     }
 
     function launchNewGame(): void {
@@ -234,11 +239,13 @@ Page {
         }
     }
 
-    ConfirmDialog {
-        id: newGameDialog
-        title: "New Game?"
-        message: "Are you sure you want to start a new game? Your current progress will be lost."
-        confirmText: "New Game"
-        onConfirmed: menu.launchNewGame()
+    Component {
+        id: newGameDialogComponent
+        ConfirmDialog {
+            title: "New Game?"
+            message: "Are you sure you want to start a new game? Your current progress will be lost."
+            confirmText: "New Game"
+            onConfirmed: menu.launchNewGame()
+        }
     }
 }

@@ -4,12 +4,28 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QResource>
 
 #include "tinted_image_provider.h"
 
 namespace quillmar {
 
 namespace {
+
+// Registers one embedded font. Its bytes are handed to the font database where they lie in the
+// executable, so that neither the registration nor any font engine made from it later copies the
+// file: a font added by its resource path is read whole when it is added, and read whole again
+// into every new engine's face.
+int addEmbeddedFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), resource.size()));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
 
 void loadFonts()
 {
@@ -26,7 +42,7 @@ void loadFonts()
         ":/fonts/Righteous_400Regular.ttf",
     };
     for (const char *file : files) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+        if (addEmbeddedFont(QString::fromLatin1(file)) < 0)
             qWarning("Could not load the font %s", file);
     }
     // Every text that does not name its typeface is set in Poppins, including the controls'

@@ -9,6 +9,8 @@
 #   appstreamcli validate --no-net, and point at each other, the executable and the icon;
 # - the icon is in the hicolor theme as SVG and as PNGs of 48 to 512 pixels, each PNG really
 #   the size of its folder;
+# - every program in bin/ has a manual page in section 6 that man formats without a warning
+#   (the check lintian makes) and that names the program;
 # - the metainfo's newest release is the project's version; Debian's copyright and changelog
 #   are in the documentation folder.
 set -euo pipefail
@@ -41,7 +43,8 @@ done
 unexpected=$(cd "$prefix" && find . -type f \
     ! -path './bin/quillmar-solitaire' ! -path './bin/quillmar-solve' \
     ! -path "./share/applications/$app_id.desktop" ! -path "./share/metainfo/$app_id.metainfo.xml" \
-    ! -path "./share/icons/hicolor/*/apps/$app_id.*" ! -path './share/doc/quillmar-solitaire/*')
+    ! -path "./share/icons/hicolor/*/apps/$app_id.*" ! -path './share/doc/quillmar-solitaire/*' \
+    ! -path './share/man/man6/quillmar-solitaire.6.gz' ! -path './share/man/man6/quillmar-solve.6.gz')
 [[ -z $unexpected ]] || fail "unexpected files installed: $unexpected"
 
 if [[ -f $desktop ]]; then
@@ -77,6 +80,21 @@ if [[ -f $metainfo ]]; then
     grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo has no content rating"
     grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
 fi
+
+# Manual pages: one per program, formatted the way lintian formats them; any warning of groff's
+# (an unknown macro, a line it cannot fit) fails.
+for program in "$prefix"/bin/*; do
+    name=$(basename "$program")
+    page=$share/man/man6/$name.6.gz
+    if [[ ! -f $page ]]; then
+        fail "share/man/man6/$name.6.gz is missing"
+        continue
+    fi
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot format $name.6"
+    [[ -z $warnings ]] || fail "man warns about $name.6: $warnings"
+    zcat "$page" | grep -A1 '^\.SH NAME' | grep -q "^$name " || fail "$name.6 does not name $name"
+done
 
 icons=$share/icons/hicolor
 [[ -f $icons/scalable/apps/$app_id.svg ]] || fail "scalable SVG icon is missing"

@@ -152,7 +152,7 @@ Item {
                 GameNotifier.newGame()
             compare(GameNotifier.resumable, false)
             mouseClick(button("newGameButton"))
-            verify(!menu.newGameDialog.visible)
+            compare(menu.newGameDialog, null, "no dialog is made, let alone shown")
             waitForStack()
             compare(stack.depth, 2)
             compare(stack.currentItem.objectName, "gameScreen")
