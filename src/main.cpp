@@ -55,20 +55,6 @@ QIcon applicationIcon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
-// Qt Quick packs small images (here the tinted logo and icons) into one atlas texture, which it
-// sizes after the window: 2048 × 1024 pixels for the game's window, 8 MiB that are allocated,
-// cleared and uploaded before the first frame (in main memory, with a software OpenGL). The
-// icons of every screen take a few hundred thousand pixels at most, so a 512 × 512 atlas holds
-// them all; an image too big for it gets a texture of its own. Left alone when the user has set
-// the size.
-void limitTextureAtlas()
-{
-    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-        if (!qEnvironmentVariableIsSet(name))
-            qputenv(name, "512");
-    }
-}
-
 // Milliseconds since the start of main at the end of each start-up step, for the benchmark line.
 struct StartupMarks
 {
@@ -184,7 +170,7 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer clock;
     clock.start();
-    limitTextureAtlas();
+    quillmar::limitTextureAtlas();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));

@@ -62,4 +62,12 @@ void setupApplication(QQmlEngine *engine)
         engine->addImageProvider(QStringLiteral("tinted"), new TintedImageProvider);
 }
 
+void limitTextureAtlas()
+{
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+    }
+}
+
 } // namespace quillmar
