@@ -463,7 +463,11 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
     if (!node)
         node = new CardNode;
-    node->removeAllChildNodes();
+    // The old parts go (unlinking a node does not delete it).
+    while (QSGNode *part = node->firstChild()) {
+        node->removeChildNode(part);
+        delete part;
+    }
     const QImage face = faceImage(dpr);
     const QRect middle = opaqueRect(m_cardWidth, dpr);
     // Small enough faces share the atlas with every other card of the table.
