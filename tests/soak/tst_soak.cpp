@@ -268,20 +268,19 @@ private:
             return;
         }
         const int kind = pick(100);
-        if (kind < 45) {
+        if (kind < 57) {
+            // A tap, or from 45 on a double tap.
             QQuickItem *target = randomTarget();
             if (!target)
                 return;
             const QPoint at = pointIn(target);
-            note(QStringLiteral("tap ") + where(target, at));
-            QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
-        } else if (kind < 57) {
-            QQuickItem *target = randomTarget();
-            if (!target)
-                return;
-            const QPoint at = pointIn(target);
-            note(QStringLiteral("double tap ") + where(target, at));
-            QTest::mouseDClick(m_window, Qt::LeftButton, {}, at);
+            const bool twice = kind >= 45;
+            note((twice ? QStringLiteral("double tap ") : QStringLiteral("tap "))
+                + where(target, at));
+            if (twice)
+                QTest::mouseDClick(m_window, Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
         } else if (kind < 75) {
             QQuickItem *from = randomTarget();
             QQuickItem *to = randomTarget();
