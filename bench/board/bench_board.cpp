@@ -64,6 +64,24 @@ bool waitForFrame(QQuickWindow *window)
     return swapped;
 }
 
+// Runs the event loop until `done` holds, waking only for events (a notify signal of `sender`
+// or a timer), never spinning; gives up after `timeoutMs`.
+template<typename Sender, typename Signal, typename Done>
+bool waitUntil(Sender *sender, Signal signal, Done done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    const auto c = QObject::connect(sender, signal, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
+    return done();
+}
+
 // A click of the left mouse button at `scenePos`, through the window system's event path.
 void click(QQuickWindow *window, QPointF scenePos)
 {
@@ -298,11 +316,9 @@ int main(int argc, char *argv[])
         }
         selection->clearSelection();
         click(view.get(), *from);
-        QElapsedTimer wait;
-        wait.start();
-        while (!selection->hasSelection() && wait.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!selection->hasSelection()) {
+        if (!waitUntil(
+                selection, &SelectionNotifier::selectionChanged,
+                [&] { return selection->hasSelection(); }, 2000)) {
             std::fprintf(stderr, "the first click selected nothing\n");
             return 1;
         }
@@ -311,9 +327,9 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         click(view.get(), *to);
-        while (game->moveCount() == before && clock.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (game->moveCount() == before) {
+        if (!waitUntil(
+                game, &GameNotifier::stateChanged, [&] { return game->moveCount() != before; },
+                3000)) {
             std::fprintf(stderr, "the second click moved nothing\n");
             return 1;
         }

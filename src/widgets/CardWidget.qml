@@ -15,6 +15,9 @@ Item {
     property real cardWidth: 60
     property bool tapEnabled: false
     property bool doubleTapEnabled: false
+    // How far below this card's top edge the next card of a fanned column lies over it; -1
+    // while nothing covers it. The hidden part is not drawn.
+    property real coveredFrom: -1
 
     readonly property bool tapIsPending: pendingTap.running
 
@@ -44,6 +47,7 @@ Item {
         suit: card.suit
         rank: card.rank
         cardWidth: card.cardWidth
+        coveredFrom: card.coveredFrom
     }
 
     TapHandler {

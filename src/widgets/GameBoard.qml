@@ -558,7 +558,8 @@ Item {
         FoundationRow {
             id: foundationRow
 
-            y: header.height + 12
+            // The piles lie on whole pixels: card faces are drawn texel for texel.
+            y: Math.round(header.height + 12)
             anchors.horizontalCenter: parent.horizontalCenter
             foundations: board._foundations
             cardWidth: board.cardWidth
@@ -579,7 +580,7 @@ Item {
             // lower part of the table off instead of squeezing the cards).
             readonly property real rowHeight: Math.max((height - 4) / 2, board.cardHeight)
 
-            y: foundationRow.y + foundationRow.height + 16
+            y: Math.round(foundationRow.y + foundationRow.height + 16)
             width: parent.width
             height: Math.max(0, parent.height - y - footer.implicitHeight)
 
@@ -618,7 +619,7 @@ Item {
             }
 
             Row {
-                y: tableau.rowHeight + 4
+                y: Math.round(tableau.rowHeight + 4)
                 anchors.horizontalCenter: parent.horizontalCenter
                 leftPadding: 2
                 rightPadding: 2

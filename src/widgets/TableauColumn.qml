@@ -5,7 +5,8 @@ import Quillmar
 
 // One tableau column: its cards fanned downwards, bottom card first, each 0.35 card heights
 // below the one before. When that fan would be taller than `maxHeight`, the cards close up
-// evenly so that the top card's lower edge lies exactly on `maxHeight`.
+// evenly so that the top card's lower edge lies on `maxHeight`. Every card lies on a whole
+// pixel (the step rounded down), so that its face is drawn texel for texel.
 //
 // A limit below one card height leaves no room for any fan: the column is then one card high
 // and its cards lie squarely on top of each other, so only the top card shows. The column
@@ -52,6 +53,11 @@ Item {
     property bool _dragFits: false
 
     property Item _draggedCard: null
+    // The top card's item, and whether it lies squarely over the card below it: not while it is
+    // dragged (half transparent), shaken (moved sideways) or waiting for its moving copy (no ink).
+    property Item _topCard: null
+    readonly property bool _topCardInPlace: _topCard !== null && _topCard.opacity === 1
+                                            && _topCard.x === 0
 
     signal cardTapped(int columnIndex)
     signal cardDoubleTapped(int columnIndex)
@@ -78,7 +84,12 @@ Item {
         const step = cards < 2 ? 0
                      : natural > column.heightLimit ? (column.heightLimit - column.cardHeight) / (cards - 1)
                      : column.fanStep
-        return Qt.point(0, row * step)
+        return Qt.point(0, column._whole(row * step))
+    }
+
+    // `y` rounded down to a whole pixel; a hair of leeway for sums such as 3 * 33.6.
+    function _whole(y: real): real {
+        return Math.floor(y + 1e-6)
     }
 
     // Reports a tap that waits for a possible second one now.
@@ -91,7 +102,7 @@ Item {
     }
 
     width: cardWidth
-    height: Math.min(naturalHeight, heightLimit)
+    height: count > 1 ? _whole((count - 1) * step) + cardHeight : cardHeight
     Accessible.role: Accessible.List
     Accessible.name: Format.columnName(columnIndex, count, pile ? pile.topSuit : -1,
                                        pile ? pile.topRank : -1)
@@ -112,8 +123,14 @@ Item {
             required property int index
             required property var model
 
-            y: index * column.step
+            readonly property bool isTopRow: model.isTop === true
+
+            y: column._whole(index * column.step)
             z: index
+            // The card above in the fan hides all of this one below its own top edge.
+            coveredFrom: index < column.count - 2
+                         || (index === column.count - 2 && column._topCardInPlace)
+                         ? column._whole((index + 1) * column.step) - y : -1
             suit: model.suit
             rank: model.rank
             cardWidth: column.cardWidth
@@ -132,6 +149,9 @@ Item {
             onDragStarted: column.cardDragStarted(column.columnIndex)
             onDragEnded: (at, accepted) => column.cardDragEnded(column.columnIndex, at, accepted)
             onDraggingChanged: column._draggedCard = dragging ? this : null
+            onIsTopRowChanged: if (isTopRow) column._topCard = this
+            Component.onCompleted: if (isTopRow) column._topCard = this
+            Component.onDestruction: if (column._topCard === this) column._topCard = null
         }
     }
 

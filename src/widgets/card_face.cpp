@@ -340,6 +340,18 @@ void CardFace::setPictureDirectory(const QString &directory)
     Q_EMIT pictureDirectoryChanged();
 }
 
+void CardFace::setCoveredFrom(qreal offset)
+{
+    if (offset < 0)
+        offset = -1;
+    if (qFuzzyCompare(offset + 2, m_coveredFrom + 2))
+        return;
+    m_coveredFrom = offset;
+    m_partsDirty = true;
+    update();
+    Q_EMIT coveredFromChanged();
+}
+
 void CardFace::updateSize()
 {
     setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
@@ -418,7 +430,44 @@ QRect CardFace::opaqueRect(qreal cardWidth, qreal devicePixelRatio)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+QRect CardFace::hiddenRect(qreal cardWidth, qreal coveredFrom, qreal devicePixelRatio)
+{
+    const QRect middle = opaqueRect(cardWidth, devicePixelRatio);
+    if (coveredFrom < 0 || middle.isEmpty())
+        return QRect();
+    // The card over this one lies `shift` device pixels lower, and each of the two is rounded
+    // to whole pixels on its own: this face's row r meets that card's row r - floor(shift) or
+    // r - ceil(shift). A row is hidden when both of those lie in that card's opaque middle,
+    // which spans the same columns as this card's. One more row on either side keeps the edge
+    // clear of rounding in the transforms.
+    const qreal shift = coveredFrom * devicePixelRatio;
+    const int top = middle.top() + qCeil(shift) + 1;
+    const int bottom = middle.bottom() + qFloor(shift) - 1;
+    if (bottom < top)
+        return QRect();
+    return QRect(QPoint(middle.left(), top), QPoint(middle.right(), bottom));
+}
+
 namespace {
+
+// `rect` without what `hole` takes from it, as up to four rectangles: the rows above and below
+// the hole, then the columns left and right of it beside the hole.
+std::vector<QRect> subtract(const QRect &rect, const QRect &hole)
+{
+    const QRect cut = rect.intersected(hole);
+    if (cut.isEmpty())
+        return {rect};
+    std::vector<QRect> pieces;
+    const auto add = [&pieces](const QRect &piece) {
+        if (!piece.isEmpty())
+            pieces.push_back(piece);
+    };
+    add(QRect(QPoint(rect.left(), rect.top()), QPoint(rect.right(), cut.top() - 1)));
+    add(QRect(QPoint(rect.left(), cut.bottom() + 1), QPoint(rect.right(), rect.bottom())));
+    add(QRect(QPoint(rect.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())));
+    add(QRect(QPoint(cut.right() + 1, cut.top()), QPoint(rect.right(), cut.bottom())));
+    return pieces;
+}
 
 // A card's nodes: the opaque middle of the face, and the four bands around it (the corners,
 // the border and the shadow) drawn with blending. The scene graph draws opaque nodes front to
@@ -458,7 +507,8 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
     const qreal dpr = win->effectiveDevicePixelRatio();
-    if (node && !m_faceDirty && dpr == m_textureDevicePixelRatio)
+    const bool faceDirty = m_faceDirty || dpr != m_textureDevicePixelRatio || !node;
+    if (!faceDirty && !m_partsDirty)
         return node;
 
     if (!node)
@@ -470,41 +520,48 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     const QImage face = faceImage(dpr);
     const QRect middle = opaqueRect(m_cardWidth, dpr);
-    // Small enough faces share the atlas with every other card of the table.
-    const auto atlas = QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas);
-    node->setTextures(middle.isEmpty()
-            ? nullptr
-            : win->createTextureFromImage(
-                face.copy(middle).convertToFormat(QImage::Format_RGB32), atlas),
-        win->createTextureFromImage(face, atlas | QQuickWindow::TextureHasAlphaChannel));
+    if (faceDirty) {
+        // Small enough faces share the atlas with every other card of the table.
+        const auto atlas = QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas);
+        node->setTextures(middle.isEmpty()
+                ? nullptr
+                : win->createTextureFromImage(
+                    face.copy(middle).convertToFormat(QImage::Format_RGB32), atlas),
+            win->createTextureFromImage(face, atlas | QQuickWindow::TextureHasAlphaChannel));
+    }
     m_faceDirty = false;
+    m_partsDirty = false;
     m_textureDevicePixelRatio = dpr;
 
     // The picture is drawn pixel for pixel, so the nearest texel is the right one (and costs
-    // a software renderer far less than blending four).
-    const auto addPart = [&](QSGTexture *texture, const QRect &pixels, const QRect &source) {
-        if (pixels.isEmpty())
-            return;
-        QSGImageNode *part = win->createImageNode();
-        part->setTexture(texture);
-        part->setOwnsTexture(false);
-        part->setFiltering(QSGTexture::Nearest);
-        part->setRect(QRectF(QPointF(pixels.topLeft()) / dpr, QSizeF(pixels.size()) / dpr));
-        part->setSourceRect(source);
-        node->appendChildNode(part);
+    // a software renderer far less than blending four). What a card over this one hides is
+    // left out.
+    const QRect hidden = hiddenRect(m_cardWidth, m_coveredFrom, dpr);
+    const auto addPart = [&](QSGTexture *texture, const QRect &pixels, QPoint sourceOrigin) {
+        for (const QRect &piece : subtract(pixels, hidden)) {
+            QSGImageNode *part = win->createImageNode();
+            part->setTexture(texture);
+            part->setOwnsTexture(false);
+            part->setFiltering(QSGTexture::Nearest);
+            part->setRect(QRectF(QPointF(piece.topLeft()) / dpr, QSizeF(piece.size()) / dpr));
+            part->setSourceRect(piece.translated(-sourceOrigin));
+            node->appendChildNode(part);
+        }
     };
     const QRect all(QPoint(0, 0), face.size());
     if (middle.isEmpty()) {
-        addPart(node->blended, all, all);
+        addPart(node->blended, all, QPoint());
         return node;
     }
-    addPart(node->opaque, middle, QRect(QPoint(0, 0), middle.size()));
+    addPart(node->opaque, middle, middle.topLeft());
     const QRect bands[] = {QRect(0, 0, all.width(), middle.top()),
         QRect(QPoint(0, middle.bottom() + 1), all.bottomRight()),
         QRect(QPoint(0, middle.top()), QPoint(middle.left() - 1, middle.bottom())),
         QRect(QPoint(middle.right() + 1, middle.top()), QPoint(all.right(), middle.bottom()))};
-    for (const QRect &band : bands)
-        addPart(node->blended, band, band);
+    for (const QRect &band : bands) {
+        if (!band.isEmpty())
+            addPart(node->blended, band, QPoint());
+    }
     return node;
 }
 

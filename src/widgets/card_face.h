@@ -42,6 +42,11 @@ class CardFace : public QQuickItem
     Q_PROPERTY(QString pictureDirectory READ pictureDirectory WRITE setPictureDirectory NOTIFY
             pictureDirectoryChanged)
     Q_PROPERTY(qreal shadowPadding READ shadowPadding CONSTANT)
+    // How far below this card's top edge another card of the same width lies squarely over it
+    // (the next card of a fanned column), in item pixels; negative while nothing covers it.
+    // What that card hides is not drawn at all: under a software OpenGL renderer even a hidden
+    // pixel costs a depth test.
+    Q_PROPERTY(qreal coveredFrom READ coveredFrom WRITE setCoveredFrom NOTIFY coveredFromChanged)
 
 public:
     // A card is 1.6 times as high as it is wide (its width divided by 0.625).
@@ -60,6 +65,8 @@ public:
     QString pictureDirectory() const { return m_pictureDirectory; }
     void setPictureDirectory(const QString &directory);
     qreal shadowPadding() const { return shadowMargin; }
+    qreal coveredFrom() const { return m_coveredFrom; }
+    void setCoveredFrom(qreal offset);
 
     // Paints the whole item (shadow margin included) at the item's size.
     void paint(QPainter *painter) const;
@@ -68,6 +75,11 @@ public:
     // wide drawn at `devicePixelRatio`: it is drawn without blending. Empty for a card too
     // small to have one.
     static QRect opaqueRect(qreal cardWidth, qreal devicePixelRatio);
+
+    // The part of a face image (in its pixels) that the opaque middle of a card of the same
+    // width, `coveredFrom` item pixels lower, hides however either card's position is rounded
+    // to device pixels. Empty when `coveredFrom` is negative or the cards have no opaque middle.
+    static QRect hiddenRect(qreal cardWidth, qreal coveredFrom, qreal devicePixelRatio);
 
     // The item's picture, `devicePixelRatio` device pixels per item pixel: from the cache of
     // faces when it holds one, else painted and added to it.
@@ -92,6 +104,7 @@ Q_SIGNALS:
     void rankChanged();
     void cardWidthChanged();
     void pictureDirectoryChanged();
+    void coveredFromChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -101,11 +114,14 @@ private:
     void faceChanged();
 
     bool m_faceDirty = true;
+    // Only the parts drawn changed (what a card over this one hides), not the picture.
+    bool m_partsDirty = true;
     qreal m_textureDevicePixelRatio = 0;
 
     int m_suit = 0;
     int m_rank = 0;
     qreal m_cardWidth = 60;
+    qreal m_coveredFrom = -1;
     QString m_pictureDirectory = QStringLiteral(":/assets/images");
 };
 

@@ -191,6 +191,10 @@ private Q_SLOTS:
     void missingPicture();
     void opaqueMiddle_data();
     void opaqueMiddle();
+    void hiddenPart_data();
+    void hiddenPart();
+    void coveredCardsLookTheSame_data();
+    void coveredCardsLookTheSame();
 };
 
 void TestCardFace::initTestCase()
@@ -612,6 +616,116 @@ void TestCardFace::opaqueMiddle()
             }
         }
     }
+}
+
+// What a card fanned over another hides is left out of the covered card. At any density and
+// whatever whole pixel either card is rounded to, every left-out pixel must lie under a fully
+// opaque pixel of the card over it (any card: faces differ inside the middle).
+void TestCardFace::hiddenPart_data()
+{
+    QTest::addColumn<qreal>("cardWidth");
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::addColumn<qreal>("coveredFrom");
+    QTest::newRow("table fan") << qreal(85) << qreal(1) << qreal(47);
+    QTest::newRow("fractional fan") << qreal(85) << qreal(1) << qreal(47.6);
+    QTest::newRow("fractional density") << qreal(76) << qreal(1.25) << qreal(42.5);
+    QTest::newRow("double density") << qreal(61) << qreal(2) << qreal(34);
+    QTest::newRow("closed up") << qreal(85) << qreal(1) << qreal(4);
+    QTest::newRow("squarely on top") << qreal(85) << qreal(1) << qreal(0);
+}
+
+void TestCardFace::hiddenPart()
+{
+    QFETCH(qreal, cardWidth);
+    QFETCH(qreal, devicePixelRatio);
+    QFETCH(qreal, coveredFrom);
+    QVERIFY(CardFace::hiddenRect(cardWidth, -1, devicePixelRatio).isEmpty());
+    const QRect hidden = CardFace::hiddenRect(cardWidth, coveredFrom, devicePixelRatio);
+    QVERIFY(!hidden.isEmpty());
+    const qreal shift = coveredFrom * devicePixelRatio;
+    for (const int rank : {0, 7, 11}) {
+        CardFace over;
+        over.setSuit(rank % 4);
+        over.setRank(rank);
+        over.setCardWidth(cardWidth);
+        over.setSize(QSizeF(over.implicitWidth(), over.implicitHeight()));
+        const QImage image = over.faceImage(devicePixelRatio);
+        for (const int whole : {qFloor(shift), qCeil(shift)}) {
+            for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+                for (int x = hidden.left(); x <= hidden.right(); ++x) {
+                    const QPoint under(x, y - whole);
+                    if (!image.rect().contains(under) || qAlpha(image.pixel(under)) != 255)
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 shows through at shift %3")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(whole)));
+                }
+            }
+        }
+    }
+    // Most of a card fanned at a third of its height is hidden.
+    if (coveredFrom > 0 && coveredFrom < 0.4 * cardWidth / CardFace::widthToHeight) {
+        const QRect middle = CardFace::opaqueRect(cardWidth, devicePixelRatio);
+        QCOMPARE(hidden.left(), middle.left());
+        QCOMPARE(hidden.right(), middle.right());
+        QVERIFY(hidden.top() <= middle.top() + qCeil(shift) + 1);
+    }
+}
+
+// A fanned column drawn with the covered parts left out looks exactly as with every card drawn
+// whole: on whole pixels and on half pixels.
+void TestCardFace::coveredCardsLookTheSame_data()
+{
+    QTest::addColumn<qreal>("cardWidth");
+    QTest::addColumn<qreal>("step");
+    QTest::addColumn<qreal>("top");
+    QTest::newRow("whole pixels") << qreal(85) << qreal(47) << qreal(20);
+    QTest::newRow("fractional step") << qreal(76) << qreal(42.56) << qreal(20);
+    QTest::newRow("half pixel") << qreal(61) << qreal(21.5) << qreal(20.5);
+    QTest::newRow("closed up") << qreal(85) << qreal(5) << qreal(20);
+}
+
+void TestCardFace::coveredCardsLookTheSame()
+{
+    QFETCH(qreal, cardWidth);
+    QFETCH(qreal, step);
+    QFETCH(qreal, top);
+    const QColor table(0xF0, 0xF9, 0xFF);
+    // A king, a queen (pictures), an eight and a two, the two on top; each picture from a window
+    // of its own, drawn once.
+    const auto grabColumn = [&](bool leaveOutHidden) {
+        QQuickWindow window;
+        window.setColor(table);
+        window.resize(int(cardWidth) + 40, int(top + 4 * step + cardWidth / 0.625) + 40);
+        const int ranks[] = {12, 11, 7, 1};
+        for (int k = 0; k < 4; ++k) {
+            auto *face = new CardFace(window.contentItem());
+            face->setSuit(k);
+            face->setRank(ranks[k]);
+            face->setCardWidth(cardWidth);
+            face->setSize(QSizeF(face->implicitWidth(), face->implicitHeight()));
+            face->setPosition(QPointF(20, top + step * k) - QPointF(6, 6));
+            face->setZ(k);
+            if (leaveOutHidden && k < 3)
+                face->setCoveredFrom(step);
+        }
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QImage();
+        return window.grabWindow();
+    };
+    const QImage whole = grabColumn(false);
+    const QImage covered = grabColumn(true);
+    QVERIFY(!whole.isNull());
+    QCOMPARE(covered.size(), whole.size());
+    // The covered cards are on the picture at all: the king's corner is not the table.
+    QVERIFY(whole.pixelColor(30, int(top) + 10) != table);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            differing += whole.pixel(x, y) != covered.pixel(x, y) ? 1 : 0;
+    }
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestCardFace)

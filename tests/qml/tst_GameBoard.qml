@@ -201,9 +201,12 @@ Item {
                 const top = column.cardAt(12)
                 fuzzyCompare(top.y + top.height, data.columnHeight, 1e-9)
             }
-            // A short column keeps the 0.35 card-height step when it fits.
-            if (data.limit >= 2 * 0.35 * 136 + 136)
-                fuzzyCompare(board.columnAt(0).cardAt(1).y, 0.35 * 136, 1e-9)
+            // A short column keeps the 0.35 card-height step (47.6) when it fits, each card on
+            // a whole pixel.
+            if (data.limit >= 2 * 0.35 * 136 + 136) {
+                compare(board.columnAt(0).cardAt(1).y, 47)
+                compare(board.columnAt(0).cardAt(2).y, 95)
+            }
             // The second row starts below the tallest column of the first one; the footer below
             // the second row.
             const firstRowBottom = board.columnAt(3).mapToItem(board, 0, board.columnAt(3).height).y

@@ -87,27 +87,34 @@ Item {
         }
 
         function test_fan_data() {
-            // h = 96 for 60-pixel cards; the fan step is 0.35 h = 33.6.
+            // h = 96 for 60-pixel cards; the fan step is 0.35 h = 33.6. Each card lies on the
+            // whole pixel at or above k steps: 0, 33, 67, 100, 134.
             return [
-                {tag: "one card", count: 1, maxHeight: 400, height: 96, step: 0},
-                {tag: "room to spare", count: 4, maxHeight: 400, height: 33.6 * 3 + 96, step: 33.6},
-                {tag: "exactly the limit", count: 5, maxHeight: 33.6 * 4 + 96, height: 33.6 * 4 + 96, step: 33.6},
-                {tag: "compressed", count: 13, maxHeight: 300, height: 300, step: (300 - 96) / 12},
-                {tag: "compressed, two cards", count: 2, maxHeight: 100, height: 100, step: 4},
-                {tag: "limit below one card", count: 6, maxHeight: 50, height: 96, step: 0},
-                {tag: "negative limit", count: 3, maxHeight: -20, height: 96, step: 0},
-                {tag: "empty", count: 0, maxHeight: 400, height: 96, step: 0}
+                {tag: "one card", count: 1, maxHeight: 400, height: 96, rows: [0]},
+                {tag: "room to spare", count: 4, maxHeight: 400, height: 196, rows: [0, 33, 67, 100]},
+                {tag: "exactly the limit", count: 5, maxHeight: 33.6 * 4 + 96, height: 230,
+                 rows: [0, 33, 67, 100, 134]},
+                // (300 - 96) / 12 = 17 exactly: sums such as 3 * 17 must not fall a pixel short.
+                {tag: "compressed", count: 13, maxHeight: 300, height: 300,
+                 rows: [0, 17, 34, 51, 68, 85, 102, 119, 136, 153, 170, 187, 204]},
+                {tag: "compressed to a fraction", count: 4, maxHeight: 150.5, height: 150,
+                 rows: [0, 18, 36, 54]},
+                {tag: "compressed, two cards", count: 2, maxHeight: 100, height: 100, rows: [0, 4]},
+                {tag: "limit below one card", count: 6, maxHeight: 50, height: 96, rows: [0, 0, 0, 0, 0, 0]},
+                {tag: "negative limit", count: 3, maxHeight: -20, height: 96, rows: [0, 0, 0]},
+                {tag: "empty", count: 0, maxHeight: 400, height: 96, rows: []}
             ]
         }
 
         function test_fan(data) {
             const column = makeColumn(data.count, {maxHeight: data.maxHeight})
             compare(column.width, 60)
-            fuzzyCompare(column.height, data.height, 1e-9)
+            compare(column.height, data.height)
+            verify(column.height <= Math.max(data.maxHeight, 96))
             for (let k = 0; k < data.count; ++k) {
                 const card = column.cardAt(k)
                 compare(card.x, 0)
-                fuzzyCompare(card.y, k * data.step, 1e-9)
+                compare(card.y, data.rows[k])
                 compare(card.width, 60)
                 compare(card.height, 96)
             }
@@ -115,7 +122,7 @@ Item {
                 // The top card is the one drawn over all others, and it ends on the column's
                 // lower edge.
                 const top = column.cardAt(data.count - 1)
-                fuzzyCompare(top.y + top.height, column.height, 1e-9)
+                compare(top.y + top.height, column.height)
                 for (let k = 0; k + 1 < data.count; ++k)
                     verify(column.cardAt(k).z < top.z)
             }
@@ -128,18 +135,50 @@ Item {
             const column = makeColumn(0, {pile: pile, maxHeight: 300})
             const bottom = column.cardAt(0)
             const fifth = column.cardAt(4)
-            fuzzyCompare(fifth.y, 4 * (300 - 96) / 11, 1e-9)
+            compare(fifth.y, 74) // 4 * 204 / 11 = 74.2
             pile.setProperty(11, "isTop", false)
             pile.append({cardId: "new", suit: 0, rank: 0, isTop: true})
             compare(column.cardAt(0), bottom)
             compare(column.cardAt(4), fifth)
-            fuzzyCompare(fifth.y, 4 * (300 - 96) / 12, 1e-9)
+            compare(fifth.y, 68)
             // Down to seven cards the fan fits again (6 * 33.6 + 96 = 297.6).
             pile.remove(7, 6)
             pile.setProperty(6, "isTop", true)
             compare(column.cardAt(4), fifth)
-            fuzzyCompare(fifth.y, 4 * 33.6, 1e-9)
-            fuzzyCompare(column.height, 6 * 33.6 + 96, 1e-9)
+            compare(fifth.y, 134)
+            compare(column.height, 297) // 6 * 33.6 = 201.6
+        }
+
+        // A card fanned over another hides it below its own top edge, and that part is not
+        // drawn. The card under the top one is drawn whole while the top card is not squarely
+        // over it.
+        function test_coveredCards_data() {
+            return [
+                {tag: "in place", change: "", covered: true},
+                {tag: "shaken sideways", change: "shaken", covered: false},
+                {tag: "waiting for its moving copy", change: "concealed", covered: false}
+            ]
+        }
+
+        function test_coveredCards(data) {
+            const column = makeColumn(4, {maxHeight: 500})
+            if (data.change === "shaken")
+                column.cardAt(3).x = -7
+            else if (data.change === "concealed")
+                column.concealTop = true
+            for (let k = 0; k < 2; ++k)
+                compare(column.cardAt(k).coveredFrom, column.cardAt(k + 1).y - column.cardAt(k).y)
+            compare(column.cardAt(2).coveredFrom, data.covered ? column.cardAt(3).y - column.cardAt(2).y : -1)
+            compare(column.cardAt(3).coveredFrom, -1)
+            // Back in place, the top card covers again.
+            column.cardAt(3).x = 0
+            column.concealTop = false
+            compare(column.cardAt(2).coveredFrom, column.cardAt(3).y - column.cardAt(2).y)
+            // Taken off, the card under it is the top card and is drawn whole.
+            column.pile.remove(3)
+            column.pile.setProperty(2, "isTop", true)
+            compare(column.cardAt(2).coveredFrom, -1)
+            compare(column.cardAt(1).coveredFrom, column.cardAt(2).y - column.cardAt(1).y)
         }
 
         function test_onlyTheTopCardReacts_data() {
@@ -199,6 +238,9 @@ Item {
             compare(top.opacity, 0.5)
             compare(bottom.opacity, 1)
             compare(column.draggedCard, top)
+            // The card under the faded one shows through it, so it is drawn whole.
+            compare(column.cardAt(1).coveredFrom, -1)
+            compare(bottom.coveredFrom, column.cardAt(1).y)
             compare(dragArea.children.length, 1)
             const copy = dragArea.children[0]
             compare(copy.opacity, 1)
@@ -213,6 +255,7 @@ Item {
             mouseRelease(root, start.x + 180, start.y + 120)
             tryCompare(dragArea.children, "length", 0)
             compare(top.opacity, 1)
+            compare(column.cardAt(1).coveredFrom, top.y - column.cardAt(1).y)
             compare(column.draggedCard, null)
             compare(dropSpy.count, 0)
         }
