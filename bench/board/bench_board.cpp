@@ -5,7 +5,8 @@
 //   quillmar_bench_board [moves] [width height [slides-off]]   (defaults: 100 moves, 1280 x 800)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Moves follow the first hint of each
-// position; a position without one is dealt afresh (that deal is not measured). The tap-tap
+// position, from deal #1; a position without one is followed by the next numbered deal (that
+// deal is not measured), so every run makes the same moves. The tap-tap
 // figure clicks a column's top card with the mouse, waits until it is selected, then clicks
 // the top card of the column the hint names, and times that second click to the first frame
 // that shows the card moved. Every figure
@@ -160,7 +161,9 @@ int main(int argc, char *argv[])
     if (argc > 4 && QByteArray(argv[4]) == "slides-off")
         providers.preferences()->setAnimateMoves(false);
     GameNotifier *game = providers.game();
-    game->newGame();
+    // Numbered deals, one after the other: every run plays the same moves.
+    int dealNumber = 1;
+    game->newNumberedGame(dealNumber++);
 
     std::printf("Table benchmark, %d x %d, platform %s\n", width, height,
         qPrintable(QGuiApplication::platformName()));
@@ -224,7 +227,7 @@ int main(int argc, char *argv[])
     while (made < moves) {
         const auto hints = game->getHints();
         if (hints.empty()) {
-            game->newGame();
+            game->newNumberedGame(dealNumber++);
             ++deals;
             waitForFrame(view.get());
             continue;
@@ -304,7 +307,7 @@ int main(int argc, char *argv[])
             }
         }
         if (!columnMove) {
-            game->newGame();
+            game->newNumberedGame(dealNumber++);
             waitForFrame(view.get());
             continue;
         }

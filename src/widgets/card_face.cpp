@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace quillmar {
@@ -368,6 +369,12 @@ void CardFace::paint(QPainter *painter) const
 
 QImage CardFace::faceImage(qreal devicePixelRatio) const
 {
+    return faceImage(m_suit, m_rank, m_cardWidth, devicePixelRatio, m_pictureDirectory);
+}
+
+QImage CardFace::faceImage(
+    int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures)
+{
     // Enough for every face of a table at two sizes at once (a resize in progress) at any
     // density, and bounded: about 64 MB at the most.
     constexpr qsizetype cacheLimit = 64 * 1024 * 1024;
@@ -380,11 +387,11 @@ QImage CardFace::faceImage(qreal devicePixelRatio) const
     static qsizetype cacheBytes = 0;
 
     const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                            .arg(m_suit)
-                            .arg(m_rank)
-                            .arg(m_cardWidth, 0, 'g', 10)
+                            .arg(suit)
+                            .arg(rank)
+                            .arg(cardWidth, 0, 'g', 10)
                             .arg(devicePixelRatio, 0, 'g', 10)
-                            .arg(m_pictureDirectory);
+                            .arg(pictures);
     {
         QMutexLocker lock(&cacheMutex);
         const auto it = std::find_if(
@@ -397,13 +404,15 @@ QImage CardFace::faceImage(qreal devicePixelRatio) const
         }
     }
 
-    const QSize pixels(qCeil(width() * devicePixelRatio), qCeil(height() * devicePixelRatio));
+    const QSize pixels(qCeil((cardWidth + 2 * shadowMargin) * devicePixelRatio),
+        qCeil((cardWidth / widthToHeight + 2 * shadowMargin) * devicePixelRatio));
     QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        paint(&painter);
+        painter.translate(shadowMargin, shadowMargin);
+        paintCard(&painter, suit, rank, cardWidth, facePicture(pictures, suit, rank));
     }
 
     QMutexLocker lock(&cacheMutex);
@@ -469,31 +478,159 @@ std::vector<QRect> subtract(const QRect &rect, const QRect &hole)
     return pieces;
 }
 
-// A card's nodes: the opaque middle of the face, and the four bands around it (the corners,
-// the border and the shadow) drawn with blending. The scene graph draws opaque nodes front to
-// back with a depth test, so the parts of a card hidden under the cards fanned over it are
-// never shaded, and the blended bands of those cards are mostly hidden too. Both pictures live
-// in the shared atlas, so the whole table is drawn in a few batches. This node owns both
-// textures; its children only use them.
+// The smallest rectangle outside which `image` is fully transparent.
+QRect inkedRect(const QImage &image)
+{
+    const auto rowInked = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+        }
+        return false;
+    };
+    const auto columnInked = [&image](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < image.height() && !rowInked(top))
+        ++top;
+    if (top == image.height())
+        return QRect();
+    int bottom = image.height() - 1;
+    while (!rowInked(bottom))
+        --bottom;
+    int left = 0;
+    while (!columnInked(left, top, bottom))
+        ++left;
+    int right = image.width() - 1;
+    while (!columnInked(right, top, bottom))
+        --right;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Card faces of one size in one picture, and the two textures made from it in one window: one
+// drawn with blending, and an opaque copy for the parts drawn without. A sheet of the whole
+// deck lets a table draw all its cards from one texture of each kind, in a handful of draw
+// calls, whatever the scene graph's atlas holds; draw calls are much of what a software OpenGL
+// renderer pays for. Where a deck would not fit in one texture, each card gets a sheet of its
+// own face. The textures go with the last card that draws from them.
+struct FaceSheet
+{
+    FaceSheet() = default;
+    FaceSheet(const FaceSheet &) = delete;
+    FaceSheet &operator=(const FaceSheet &) = delete;
+    ~FaceSheet()
+    {
+        delete opaque;
+        delete blended;
+    }
+
+    // Where the face of (suit, rank) lies in the sheet's pixels.
+    QPoint origin(int suit, int rank) const
+    {
+        if (!wholeDeck)
+            return QPoint();
+        const int index = suit * 13 + rank;
+        return QPoint(index % columns * cell.width(), index / columns * cell.height());
+    }
+
+    bool wholeDeck = false;
+    int columns = 1;
+    QSize cell; // one face with its shadow margin
+    QRect inked; // the part of a face that any face of the sheet covers at all
+    QSGTexture *opaque = nullptr;
+    QSGTexture *blended = nullptr;
+};
+
+struct SheetEntry
+{
+    const QQuickWindow *window;
+    qreal cardWidth;
+    qreal devicePixelRatio;
+    QString pictures;
+    std::weak_ptr<FaceSheet> sheet;
+};
+
+QMutex sheetMutex;
+std::vector<SheetEntry> sheets;
+
+// The sheet of the whole deck at this size in `window`, made on first use; nothing when it
+// would be too large for one texture.
+std::shared_ptr<FaceSheet> deckSheet(
+    QQuickWindow *window, qreal cardWidth, qreal devicePixelRatio, const QString &pictures)
+{
+    QMutexLocker lock(&sheetMutex);
+    sheets.erase(std::remove_if(sheets.begin(), sheets.end(),
+                     [](const SheetEntry &entry) { return entry.sheet.expired(); }),
+        sheets.end());
+    for (const SheetEntry &entry : sheets) {
+        if (entry.window == window && entry.cardWidth == cardWidth
+            && entry.devicePixelRatio == devicePixelRatio && entry.pictures == pictures) {
+            if (auto sheet = entry.sheet.lock())
+                return sheet;
+        }
+    }
+
+    auto sheet = std::make_shared<FaceSheet>();
+    sheet->wholeDeck = true;
+    sheet->cell = CardFace::faceImage(0, 0, cardWidth, devicePixelRatio, pictures).size();
+    // Roughly square, which keeps both sides well under the texture limit.
+    sheet->columns
+        = std::clamp(qCeil(std::sqrt(52.0 * sheet->cell.height() / sheet->cell.width())), 1, 52);
+    const int rows = (52 + sheet->columns - 1) / sheet->columns;
+    const QSize size(sheet->columns * sheet->cell.width(), rows * sheet->cell.height());
+    // Every graphics card of the last fifteen years takes textures of 4096 pixels a side.
+    constexpr int textureLimit = 4096;
+    if (size.width() > textureLimit || size.height() > textureLimit)
+        return nullptr;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 0; rank < 13; ++rank) {
+                QImage face
+                    = CardFace::faceImage(suit, rank, cardWidth, devicePixelRatio, pictures);
+                face.setDevicePixelRatio(1);
+                painter.drawImage(sheet->origin(suit, rank), face);
+                sheet->inked |= inkedRect(face);
+            }
+        }
+    }
+    sheet->blended = window->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel);
+    sheet->opaque = window->createTextureFromImage(picture.convertToFormat(QImage::Format_RGB32));
+    sheets.push_back({window, cardWidth, devicePixelRatio, pictures, sheet});
+    return sheet;
+}
+
+// A sheet of one face, for a deck too large for one texture; small enough for the atlas.
+std::shared_ptr<FaceSheet> faceSheet(QQuickWindow *window, const QImage &face)
+{
+    auto sheet = std::make_shared<FaceSheet>();
+    sheet->cell = face.size();
+    sheet->inked = inkedRect(face);
+    const auto atlas = QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas);
+    sheet->blended
+        = window->createTextureFromImage(face, atlas | QQuickWindow::TextureHasAlphaChannel);
+    sheet->opaque
+        = window->createTextureFromImage(face.convertToFormat(QImage::Format_RGB32), atlas);
+    return sheet;
+}
+
+// A card's nodes: the opaque middle of its face drawn without blending, and the bands around
+// it (corners, border, shadow) with blending. The scene
+// graph draws opaque nodes front to back with a depth test, so the parts of a card hidden under
+// the cards fanned over it are never shaded, and most of what such a card hides is left out of
+// it altogether. The parts draw from the card's sheet, which this node keeps alive.
 class CardNode : public QSGNode
 {
 public:
-    ~CardNode() override
-    {
-        delete opaque;
-        delete blended;
-    }
-
-    void setTextures(QSGTexture *opaqueTexture, QSGTexture *blendedTexture)
-    {
-        delete opaque;
-        delete blended;
-        opaque = opaqueTexture;
-        blended = blendedTexture;
-    }
-
-    QSGTexture *opaque = nullptr;
-    QSGTexture *blended = nullptr;
+    std::shared_ptr<FaceSheet> sheet;
 };
 
 } // namespace
@@ -518,49 +655,50 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node->removeChildNode(part);
         delete part;
     }
-    const QImage face = faceImage(dpr);
-    const QRect middle = opaqueRect(m_cardWidth, dpr);
     if (faceDirty) {
-        // Small enough faces share the atlas with every other card of the table.
-        const auto atlas = QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas);
-        node->setTextures(middle.isEmpty()
-                ? nullptr
-                : win->createTextureFromImage(
-                    face.copy(middle).convertToFormat(QImage::Format_RGB32), atlas),
-            win->createTextureFromImage(face, atlas | QQuickWindow::TextureHasAlphaChannel));
+        node->sheet = deckSheet(win, m_cardWidth, dpr, m_pictureDirectory);
+        if (!node->sheet)
+            node->sheet = faceSheet(win, faceImage(dpr));
     }
     m_faceDirty = false;
     m_partsDirty = false;
     m_textureDevicePixelRatio = dpr;
+    const FaceSheet &sheet = *node->sheet;
 
     // The picture is drawn pixel for pixel, so the nearest texel is the right one (and costs
-    // a software renderer far less than blending four). What a card over this one hides is
-    // left out.
-    const QRect hidden = hiddenRect(m_cardWidth, m_coveredFrom, dpr);
-    const auto addPart = [&](QSGTexture *texture, const QRect &pixels, QPoint sourceOrigin) {
-        for (const QRect &piece : subtract(pixels, hidden)) {
+    // a software renderer far less than blending four). Fully transparent margins and what a
+    // card over this one hides are left out.
+    const QPoint origin = sheet.origin(m_suit, m_rank);
+    const auto addParts = [&](QSGTexture *texture, const std::vector<QRect> &pieces) {
+        for (const QRect &piece : pieces) {
             QSGImageNode *part = win->createImageNode();
             part->setTexture(texture);
             part->setOwnsTexture(false);
             part->setFiltering(QSGTexture::Nearest);
             part->setRect(QRectF(QPointF(piece.topLeft()) / dpr, QSizeF(piece.size()) / dpr));
-            part->setSourceRect(piece.translated(-sourceOrigin));
+            part->setSourceRect(piece.translated(origin));
             node->appendChildNode(part);
         }
     };
-    const QRect all(QPoint(0, 0), face.size());
-    if (middle.isEmpty()) {
-        addPart(node->blended, all, QPoint());
+    // Few and large parts: a software renderer pays for every triangle and every tile it
+    // touches, so thin strips cost more than the pixels they save.
+    const QRect hidden = hiddenRect(m_cardWidth, m_coveredFrom, dpr);
+    const QRect middle = opaqueRect(m_cardWidth, dpr);
+    const QRect inked = sheet.inked;
+    if (middle.isEmpty() || !inked.contains(middle)) {
+        addParts(sheet.blended, {inked});
         return node;
     }
-    addPart(node->opaque, middle, middle.topLeft());
-    const QRect bands[] = {QRect(0, 0, all.width(), middle.top()),
-        QRect(QPoint(0, middle.bottom() + 1), all.bottomRight()),
-        QRect(QPoint(0, middle.top()), QPoint(middle.left() - 1, middle.bottom())),
-        QRect(QPoint(middle.right() + 1, middle.top()), QPoint(all.right(), middle.bottom()))};
+    addParts(sheet.opaque, subtract(middle, hidden));
+    // Around the middle: the band above it, the sides from there down, and the band below it
+    // between the sides. What hides the middle's lower part hides the band below it too.
+    const QRect bands[] = {QRect(inked.topLeft(), QPoint(inked.right(), middle.top() - 1)),
+        QRect(QPoint(inked.left(), middle.top()), QPoint(middle.left() - 1, inked.bottom())),
+        QRect(QPoint(middle.right() + 1, middle.top()), inked.bottomRight()),
+        QRect(QPoint(middle.left(), middle.bottom() + 1), QPoint(middle.right(), inked.bottom()))};
     for (const QRect &band : bands) {
         if (!band.isEmpty())
-            addPart(node->blended, band, QPoint());
+            addParts(sheet.blended, subtract(band, hidden));
     }
     return node;
 }

@@ -85,6 +85,11 @@ public:
     // faces when it holds one, else painted and added to it.
     QImage faceImage(qreal devicePixelRatio) const;
 
+    // The picture of card (suit, rank) `cardWidth` wide, shadow margin included, from the same
+    // cache.
+    static QImage faceImage(
+        int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures);
+
     // Paints the card with its top-left corner at the painter's origin, `width` wide and
     // width / 0.625 high; its shadow reaches up to `shadowMargin` beyond that box. For a jack,
     // queen or king `picture` is the court picture; a null image gives the face with the corner

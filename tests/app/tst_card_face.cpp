@@ -673,7 +673,7 @@ void TestCardFace::hiddenPart()
 }
 
 // A fanned column drawn with the covered parts left out looks exactly as with every card drawn
-// whole: on whole pixels and on half pixels.
+// whole: on whole pixels and between them.
 void TestCardFace::coveredCardsLookTheSame_data()
 {
     QTest::addColumn<qreal>("cardWidth");
@@ -681,7 +681,7 @@ void TestCardFace::coveredCardsLookTheSame_data()
     QTest::addColumn<qreal>("top");
     QTest::newRow("whole pixels") << qreal(85) << qreal(47) << qreal(20);
     QTest::newRow("fractional step") << qreal(76) << qreal(42.56) << qreal(20);
-    QTest::newRow("half pixel") << qreal(61) << qreal(21.5) << qreal(20.5);
+    QTest::newRow("fractions of a pixel") << qreal(61) << qreal(21.4) << qreal(20.3);
     QTest::newRow("closed up") << qreal(85) << qreal(5) << qreal(20);
 }
 
@@ -714,18 +714,42 @@ void TestCardFace::coveredCardsLookTheSame()
             return QImage();
         return window.grabWindow();
     };
+    const auto differing = [](const QImage &a, const QImage &b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+        }
+        return count;
+    };
     const QImage whole = grabColumn(false);
     const QImage covered = grabColumn(true);
     QVERIFY(!whole.isNull());
     QCOMPARE(covered.size(), whole.size());
     // The covered cards are on the picture at all: the king's corner is not the table.
     QVERIFY(whole.pixelColor(30, int(top) + 10) != table);
-    int differing = 0;
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x)
-            differing += whole.pixel(x, y) != covered.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differing(covered, whole), 0);
+
+    // On whole pixels, the table looks exactly like the four face pictures laid one over the
+    // other: every part of every face comes from the right place of the deck's texture.
+    if (step == std::floor(step) && top == std::floor(top)) {
+        QImage laid(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        laid.fill(table);
+        QPainter painter(&laid);
+        const int ranks[] = {12, 11, 7, 1};
+        for (int k = 0; k < 4; ++k) {
+            QImage face;
+            CardFace card;
+            card.setSuit(k);
+            card.setRank(ranks[k]);
+            card.setCardWidth(cardWidth);
+            face = card.faceImage(1);
+            face.setDevicePixelRatio(1);
+            painter.drawImage(QPointF(20 - 6, top + step * k - 6), face);
+        }
+        painter.end();
+        QCOMPARE(differing(whole, laid), 0);
     }
-    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestCardFace)
