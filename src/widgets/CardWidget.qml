@@ -18,6 +18,8 @@ Item {
     // How far below this card's top edge the next card of a fanned column lies over it; -1
     // while nothing covers it. The hidden part is not drawn.
     property real coveredFrom: -1
+    // Travels on its own (a slide, a drag): drawn apart from the cards lying still.
+    property bool moving: false
 
     readonly property bool tapIsPending: pendingTap.running
 
@@ -48,6 +50,7 @@ Item {
         rank: card.rank
         cardWidth: card.cardWidth
         coveredFrom: card.coveredFrom
+        moving: card.moving
     }
 
     TapHandler {

@@ -93,6 +93,7 @@ CardWidget {
             property int sourceIndex: -1
 
             z: 1000
+            moving: true
             Drag.dragType: Drag.Internal
         }
     }

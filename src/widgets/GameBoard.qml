@@ -742,6 +742,7 @@ Item {
 
             objectName: "movingCard"
             visible: false
+            moving: true
             cardWidth: board.cardWidth
         }
     }

@@ -353,6 +353,15 @@ void CardFace::setCoveredFrom(qreal offset)
     Q_EMIT coveredFromChanged();
 }
 
+void CardFace::setMoving(bool moving)
+{
+    if (moving == m_moving)
+        return;
+    m_moving = moving;
+    faceChanged();
+    Q_EMIT movingChanged();
+}
+
 void CardFace::updateSize()
 {
     setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
@@ -608,7 +617,8 @@ std::shared_ptr<FaceSheet> deckSheet(
     return sheet;
 }
 
-// A sheet of one face, for a deck too large for one texture; small enough for the atlas.
+// A sheet of one face, for a card that moves on its own and for a deck too large for one
+// texture; small enough for the atlas.
 std::shared_ptr<FaceSheet> faceSheet(QQuickWindow *window, const QImage &face)
 {
     auto sheet = std::make_shared<FaceSheet>();
@@ -656,7 +666,7 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete part;
     }
     if (faceDirty) {
-        node->sheet = deckSheet(win, m_cardWidth, dpr, m_pictureDirectory);
+        node->sheet = m_moving ? nullptr : deckSheet(win, m_cardWidth, dpr, m_pictureDirectory);
         if (!node->sheet)
             node->sheet = faceSheet(win, faceImage(dpr));
     }

@@ -47,6 +47,10 @@ class CardFace : public QQuickItem
     // What that card hides is not drawn at all: under a software OpenGL renderer even a hidden
     // pixel costs a depth test.
     Q_PROPERTY(qreal coveredFrom READ coveredFrom WRITE setCoveredFrom NOTIFY coveredFromChanged)
+    // A card that travels on its own (a slide, a drag) draws from a texture of its own: the
+    // other cards of the table are drawn together, and would otherwise be sent to the graphics
+    // card again on every frame it moves.
+    Q_PROPERTY(bool moving READ moving WRITE setMoving NOTIFY movingChanged)
 
 public:
     // A card is 1.6 times as high as it is wide (its width divided by 0.625).
@@ -67,6 +71,8 @@ public:
     qreal shadowPadding() const { return shadowMargin; }
     qreal coveredFrom() const { return m_coveredFrom; }
     void setCoveredFrom(qreal offset);
+    bool moving() const { return m_moving; }
+    void setMoving(bool moving);
 
     // Paints the whole item (shadow margin included) at the item's size.
     void paint(QPainter *painter) const;
@@ -110,6 +116,7 @@ Q_SIGNALS:
     void cardWidthChanged();
     void pictureDirectoryChanged();
     void coveredFromChanged();
+    void movingChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -127,6 +134,7 @@ private:
     int m_rank = 0;
     qreal m_cardWidth = 60;
     qreal m_coveredFrom = -1;
+    bool m_moving = false;
     QString m_pictureDirectory = QStringLiteral(":/assets/images");
 };
 
