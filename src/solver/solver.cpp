@@ -56,7 +56,8 @@ namespace quillmar::solver {
 //    and noise change only the order of the search, so a win found is still checked move by
 //    move, and "lost" still comes only from a complete pass.
 //
-// 6. Dead ends (isDeadlocked()). Some positions can be seen to be lost without searching them:
+// 6. Dead ends (isDeadlocked(), with rule 7). Some positions can be seen to be lost without
+// searching them:
 //    a card that can neither go home nor find a card one rank higher to go onto keeps every
 //    card under it where it is, and when such blocks close a circle no line can break it. The
 //    check plays a game in which nothing is ever covered again: a card that has once been a
@@ -79,6 +80,41 @@ namespace quillmar::solver {
 //    only: it cannot see that a card covered again is no longer free, so most lost positions
 //    pass it. The complete passes do not store positions that fail it, the quick pass does not
 //    expand them, and a start that fails it is answered "lost" at once.
+//
+// 7. Kings, queens and jacks (part of isDeadlocked()). Call "king" the highest rank in the
+//    deal (nothing can go onto it, so it leaves its place only for its foundation), "queen" the
+//    rank below (it leaves its place only onto a king that is a column's top card, or for its
+//    foundation) and "jack" the rank below that. A queen that has left its place for a king and
+//    is not home lies directly on a king, one queen per king; a jack that is not home lies where
+//    it lay in the position, or directly on a queen, one jack per queen. So the check does not
+//    let a queen leave onto "some free king": it tries every order in which queens leave their
+//    places for kings (at most four, the closure of a set of departed queens does not depend on
+//    the order). In the closure a queen that has not left for a king leaves only for its
+//    foundation, one that has leaves as soon as it is a top card. A queen may leave only when, in
+//    the closure of the queens that left before it, some choice of (a) which of those queens are
+//    home (only ones the closure takes home) and (b) which jacks the closure does not take home
+//    still lie where they lay (never one lying on a queen, nor one above a card of a suit taken as
+//    home, as that card has gone up) meets both counts: the departed queens not home plus this one
+//    fit on the kings that have been top cards and do not lie under a staying jack, and the other
+//    jacks the closure does not take home fit on the queens other than this one and those taken as
+//    home. Proof: take a winning line and the moment each queen first leaves its place for a king.
+//    At that moment the closure of the queens that left before dominates the line (more cards
+//    have been top cards, each foundation is at least as high), so a queen home in the line is
+//    home in the closure, and a jack the closure does not take home is not home in the line.
+//    The queens home in the line and the jacks still in their places form a choice (a, b) the
+//    check tries: kings under a jack still in its place are covered, so neither take the queen
+//    nor hold one; each queen not home that left for a king lies on a king of its own, which
+//    has been a top card; the leaving queen is a top card and goes onto one more. Each jack
+//    that is neither home nor in its place lies on a queen of its own, not on the leaving queen
+//    (a top card) nor on one that is home. (A jack that left a place on another card can never
+//    go back to it; a queen that goes home and comes down again is not counted, which only
+//    makes the counts easier to meet.) So both counts hold in the line, hence for the
+//    choice, and the line's order of queens is one the check follows to the end, where every
+//    suit reaches its highest card as in rule 6. A check that finds no such order has shown the
+//    position lost. (Deal 109: before a suit is complete only the kings of diamonds and hearts
+//    can take a queen, and the queen of hearts holds one of them; the queen of clubs must go
+//    first, and when it is home again the jacks of hearts, spades and diamonds need the last
+//    three queens, one of which must be free to leave.)
 //
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
@@ -242,13 +278,14 @@ void makeSafeMoves(Position &p, std::vector<Move> *path)
 
 } // namespace
 
-bool isDeadlocked(const Position &p)
+namespace {
+
+// The state of the game where nothing is ever covered again (rules 6 and 7 above), grown to
+// its fixed point by DeadEndCheck::close().
+struct Closure
 {
-    // The game where nothing is ever covered again (rule 6 above).
     // next[s]: how high suit s's foundation gets (every card below it can have gone home).
     std::array<int, foundationCount> next {};
-    // The highest rank of each suit still in the columns, plus one (0: none).
-    std::array<int, foundationCount> needed {};
     // waiting[col]: how many cards from the bottom of the column have not left it yet; the
     // card at waiting[col] - 1 is a column's top card at some point.
     std::array<int, columnCount> waiting {};
@@ -257,54 +294,230 @@ bool isDeadlocked(const Position &p)
     unsigned freeRanks = 0;
     // down[s]: how many of the cards on suit s's foundation in the position have not come down.
     std::array<int, foundationCount> down {};
-    for (int s = 0; s < foundationCount; ++s)
-        next[s] = down[s] = p.foundationHeight(s);
+    // The kings (bit = suit) that have been a column's top card.
+    unsigned freeKings = 0;
+};
+
+int bitCount(unsigned x)
+{
+    int n = 0;
+    for (; x != 0; x &= x - 1)
+        ++n;
+    return n;
+}
+
+class DeadEndCheck
+{
+public:
+    explicit DeadEndCheck(const Position &p);
+    bool lost();
+
+private:
+    void close(unsigned departed, Closure &c) const;
+    bool complete(const Closure &c) const;
+    bool canDepart(const Closure &c, unsigned departed) const;
+
+    const Position &m_p;
+    // The highest rank of each suit still in the columns, plus one (0: none).
+    std::array<int, foundationCount> m_needed {};
+    // The highest rank in the deal: nothing can go onto such a card ("kings"); the ranks one
+    // and two below it are the "queens" and "jacks". A full deck: 12, 11 and 10.
+    int m_king = 0;
+    Closure m_start;
+    // For each jack in a column, by suit: whether it lies directly on a queen, the suits of
+    // the cards below it other than kings, and the kings (bits) below it.
+    std::array<bool, foundationCount> m_jackOnQueen {};
+    std::array<unsigned, foundationCount> m_jackAboveSuits {};
+    std::array<unsigned, foundationCount> m_jackAboveKings {};
+};
+
+DeadEndCheck::DeadEndCheck(const Position &p)
+    : m_p(p)
+{
+    for (int s = 0; s < foundationCount; ++s) {
+        m_start.next[s] = m_start.down[s] = p.foundationHeight(s);
+        if (p.foundationHeight(s) > 0)
+            m_king = std::max(m_king, p.foundationHeight(s) - 1);
+    }
     for (int col = 0; col < columnCount; ++col) {
-        waiting[col] = p.height(col);
+        m_start.waiting[col] = p.height(col);
         for (int i = 0; i < p.height(col); ++i) {
             const Card c = p.at(col, i);
-            needed[suitOf(c)] = std::max(needed[suitOf(c)], rankOf(c) + 1);
+            m_needed[suitOf(c)] = std::max(m_needed[suitOf(c)], rankOf(c) + 1);
+            m_king = std::max(m_king, rankOf(c));
         }
     }
+    for (int col = 0; col < columnCount; ++col) {
+        unsigned suits = 0, kings = 0;
+        for (int i = 0; i < p.height(col); ++i) {
+            const Card c = p.at(col, i);
+            if (rankOf(c) == m_king - 2) {
+                m_jackOnQueen[suitOf(c)] = i > 0 && rankOf(p.at(col, i - 1)) == m_king - 1;
+                m_jackAboveSuits[suitOf(c)] = suits;
+                m_jackAboveKings[suitOf(c)] = kings;
+            }
+            (rankOf(c) == m_king ? kings : suits) |= 1u << suitOf(c);
+        }
+    }
+}
+
+// Grows `c` until nothing changes. A queen whose suit is in `departed` leaves its place as
+// soon as it is a top card (a king has been set aside for it); any other queen leaves only
+// for its foundation.
+void DeadEndCheck::close(unsigned departed, Closure &c) const
+{
     bool changed = true;
     while (changed) {
         changed = false;
         for (int col = 0; col < columnCount; ++col) {
-            while (waiting[col] > 0) {
-                const Card c = p.at(col, waiting[col] - 1);
-                const int r = rankOf(c);
-                if (!free[c]) {
-                    free[c] = true;
-                    freeRanks |= 1u << r;
+            while (c.waiting[col] > 0) {
+                const Card x = m_p.at(col, c.waiting[col] - 1);
+                const int r = rankOf(x);
+                const int s = suitOf(x);
+                if (!c.free[x]) {
+                    c.free[x] = true;
+                    c.freeRanks |= 1u << r;
+                    if (r == m_king)
+                        c.freeKings |= 1u << s;
                     changed = true;
                 }
-                // It leaves when it can go home (or has) or a card one rank higher is free.
-                if (next[suitOf(c)] < r && !(freeRanks & (2u << r)))
+                // It leaves when it can go home (or has), or onto a free card one rank
+                // higher; a queen only onto a king set aside for it.
+                const bool canLeave = c.next[s] >= r
+                    || (r == m_king - 1 ? (departed & (1u << s)) != 0
+                                        : (c.freeRanks & (2u << r)) != 0);
+                if (!canLeave)
                     break;
-                --waiting[col];
+                --c.waiting[col];
                 changed = true;
             }
         }
         for (int s = 0; s < foundationCount; ++s) {
-            while (next[s] < needed[s] && free[makeCard(s, next[s])]) {
-                ++next[s];
+            while (c.next[s] < m_needed[s] && c.free[makeCard(s, c.next[s])]) {
+                ++c.next[s];
                 changed = true;
             }
             // The foundation's own cards come down from its top, each onto a free card one
             // rank higher. (A card that went up from a column was free before; a king never
             // comes down.)
-            while (down[s] > 0 && (freeRanks & (1u << down[s]))) {
-                --down[s];
-                freeRanks |= 1u << down[s];
+            while (c.down[s] > 0 && (c.freeRanks & (1u << c.down[s]))) {
+                --c.down[s];
+                c.freeRanks |= 1u << c.down[s];
                 changed = true;
             }
         }
     }
+}
+
+bool DeadEndCheck::complete(const Closure &c) const
+{
     for (int s = 0; s < foundationCount; ++s) {
-        if (next[s] < needed[s])
-            return true;
+        if (c.next[s] < m_needed[s])
+            return false;
+    }
+    return true;
+}
+
+// Whether the queen of `suit` can leave its place for a king when the queens of `departed`
+// have left theirs and `c` is their closure (rule 7 above). The moment it leaves, in any line:
+// some queens of `departed` are home (`home`, only those the closure takes home), the others
+// each hold a king; some jacks are still where they lie in the position (`stay`, never one on
+// a queen, nor one above a card of a suit in `home`, as those cards have gone up), and every
+// other jack the closure does not take home lies on a queen of its own, not on this one and
+// not on one in `home`. The kings the queens hold and the one this queen goes to are distinct
+// and have been top cards, so not under a jack in `stay`.
+bool DeadEndCheck::canDepart(const Closure &c, unsigned departed) const
+{
+    const int queen = m_king - 1;
+    const int jack = m_king - 2;
+    unsigned homeInClosure = 0;
+    unsigned jacksOut = 0; // jacks the closure does not take home
+    for (int s = 0; s < foundationCount; ++s) {
+        if ((departed & (1u << s)) && c.next[s] > queen)
+            homeInClosure |= 1u << s;
+        if (jack >= 0 && c.next[s] <= jack)
+            jacksOut |= 1u << s;
+    }
+    unsigned mayStay = 0;
+    for (int s = 0; s < foundationCount; ++s) {
+        if ((jacksOut & (1u << s)) && !m_jackOnQueen[s])
+            mayStay |= 1u << s;
+    }
+    // Every subset of homeInClosure, then of the jacks that may stay.
+    for (unsigned home = homeInClosure;; home = (home - 1) & homeInClosure) {
+        const int onKings = bitCount(departed) - bitCount(home);
+        const int hosts = foundationCount - 1 - bitCount(home);
+        unsigned allowed = 0;
+        for (int s = 0; s < foundationCount; ++s) {
+            if ((mayStay & (1u << s)) && (m_jackAboveSuits[s] & home) == 0)
+                allowed |= 1u << s;
+        }
+        for (unsigned stay = allowed;; stay = (stay - 1) & allowed) {
+            unsigned covered = 0;
+            for (int s = 0; s < foundationCount; ++s) {
+                if (stay & (1u << s))
+                    covered |= m_jackAboveKings[s];
+            }
+            const int kings = bitCount(c.freeKings & ~covered);
+            if (onKings + 1 <= kings && bitCount(jacksOut & ~stay) <= hosts)
+                return true;
+            if (stay == 0)
+                break;
+        }
+        if (home == 0)
+            break;
     }
     return false;
+}
+
+bool DeadEndCheck::lost()
+{
+    Closure first = m_start;
+    close(0, first);
+    if (complete(first))
+        return false;
+    if (m_king < 1)
+        return true;
+    // Depth-first over the sets of queens that have left their places for kings (by suit,
+    // four bits); the closure of a set does not depend on the order its queens left in.
+    std::array<Closure, foundationCount + 1> stack;
+    std::array<unsigned, foundationCount + 1> sets {};
+    std::array<int, foundationCount + 1> tried {};
+    unsigned seen = 1u; // bit d: set d has been closed
+    stack[0] = first;
+    int depth = 0;
+    while (depth >= 0) {
+        const Closure &c = stack[depth];
+        const unsigned d = sets[depth];
+        bool descended = false;
+        while (tried[depth] < foundationCount && !descended) {
+            const int s = tried[depth]++;
+            const unsigned next = d | (1u << s);
+            // A queen still in its place and a top card there, not yet home.
+            if ((d & (1u << s)) || (seen & (1u << next)) || c.next[s] >= m_king
+                || !c.free[makeCard(s, m_king - 1)] || !canDepart(c, d))
+                continue;
+            seen |= 1u << next;
+            stack[depth + 1] = c;
+            sets[depth + 1] = next;
+            tried[depth + 1] = 0;
+            close(next, stack[depth + 1]);
+            if (complete(stack[depth + 1]))
+                return false;
+            ++depth;
+            descended = true;
+        }
+        if (!descended)
+            --depth;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isDeadlocked(const Position &p)
+{
+    return DeadEndCheck(p).lost();
 }
 
 Solver::Solver(Budget budget, Options options)
