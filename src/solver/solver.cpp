@@ -116,6 +116,34 @@ namespace quillmar::solver {
 //    first, and when it is home again the jacks of hearts, spades and diamonds need the last
 //    three queens, one of which must be free to leave.)
 //
+// 8. A thorough count, on the start only (isDeadlocked(p, true), which solve() uses before
+//    searching: it can take a millisecond). Rule 7 fixes, for the moment a queen leaves its
+//    place for a king, which queens left for kings before and which of those are home. At that
+//    moment every card that has moved and is not home lies directly on a card one rank higher,
+//    one card on each; so for each rank, the cards that have moved and are not home (plus the
+//    leaving queen, at the queens' rank) must not outnumber the cards one rank higher that can
+//    hold one: not home, not the leaving queen (a top card) and not under a card of the
+//    position that has never moved. What is known of that moment is kept per card (moved,
+//    never moved, open) and per suit (the most cards its foundation can hold, from the
+//    closure; the least, from the queens taken as home). It starts with: the leaving queen,
+//    and each queen that neither left for a king nor can be home, never moved; each queen that
+//    left for a king and is not home has moved and is not home. Then, until nothing changes: in
+//    a column, the cards above a card that has moved have moved, the cards below one that never
+//    moved never did (and a card that did with a card below it that did not is a
+//    contradiction); a card that never moved is not home; a king that has moved is home (it
+//    moves only home and never comes down); when the cards of a rank that need a place are
+//    exactly as many as the places, each place is taken, so that card is not home; and more
+//    cards needing places than places is a contradiction. When that settles, each card still
+//    open is tried as moved and as never moved: if one answer leads to a contradiction, the
+//    other holds. A contradiction left after that means the queen cannot leave at that moment
+//    with those queens home. Proof: each step states a fact that holds at that moment of any
+//    line that meets rule 7's choices (a card that never moved still covers what it covered,
+//    a card moved only after the cards above it, a foundation holds a run from the ace); so a
+//    contradiction rules every such line out. (Deal 788: the queen of diamonds must take the
+//    king of spades and clubs must be home before another queen leaves; then 4D, 4H and 4S
+//    have moved, and only 5S and 5H can hold a four, as 5D lies under the queen of spades and
+//    5C is home.)
+//
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
 // moves between two cards of the same rank, then cards taken back from the foundations.
@@ -306,16 +334,29 @@ int bitCount(unsigned x)
     return n;
 }
 
+// What is known of one moment of a line in the thorough check (rule 8 above): whether each
+// card of the columns has moved by then (1) or never (2) or either (0), and the least and
+// most cards each foundation can hold then.
+struct Moment
+{
+    std::array<std::uint8_t, cardCount> moved {};
+    std::array<int, foundationCount> low {};
+    std::array<int, foundationCount> high {};
+};
+
 class DeadEndCheck
 {
 public:
-    explicit DeadEndCheck(const Position &p);
+    DeadEndCheck(const Position &p, bool thorough);
     bool lost();
 
 private:
     void close(unsigned departed, Closure &c) const;
     bool complete(const Closure &c) const;
-    bool canDepart(const Closure &c, unsigned departed) const;
+    bool canDepart(const Closure &c, unsigned departed, int suit) const;
+    bool cardsFit(const Closure &c, unsigned departed, int suit, unsigned home) const;
+    bool settle(Moment &m, int suit) const;
+    bool setMoved(Moment &m, Card c, std::uint8_t value) const;
 
     const Position &m_p;
     // The highest rank of each suit still in the columns, plus one (0: none).
@@ -329,11 +370,31 @@ private:
     std::array<bool, foundationCount> m_jackOnQueen {};
     std::array<unsigned, foundationCount> m_jackAboveSuits {};
     std::array<unsigned, foundationCount> m_jackAboveKings {};
+    bool m_thorough = false;
+    // Where each card lies in the position: its column (-1 when on a foundation or not in the
+    // deal) and its index there.
+    std::array<std::int8_t, cardCount> m_column {};
+    std::array<std::uint8_t, cardCount> m_index {};
+    std::array<bool, cardCount> m_exists {};
 };
 
-DeadEndCheck::DeadEndCheck(const Position &p)
+DeadEndCheck::DeadEndCheck(const Position &p, bool thorough)
     : m_p(p)
+    , m_thorough(thorough)
 {
+    m_column.fill(-1);
+    for (int s = 0; s < foundationCount; ++s) {
+        for (int r = 0; r < p.foundationHeight(s); ++r)
+            m_exists[makeCard(s, r)] = true;
+    }
+    for (int col = 0; col < columnCount; ++col) {
+        for (int i = 0; i < p.height(col); ++i) {
+            const Card c = p.at(col, i);
+            m_exists[c] = true;
+            m_column[c] = static_cast<std::int8_t>(col);
+            m_index[c] = static_cast<std::uint8_t>(i);
+        }
+    }
     for (int s = 0; s < foundationCount; ++s) {
         m_start.next[s] = m_start.down[s] = p.foundationHeight(s);
         if (p.foundationHeight(s) > 0)
@@ -426,7 +487,7 @@ bool DeadEndCheck::complete(const Closure &c) const
 // other jack the closure does not take home lies on a queen of its own, not on this one and
 // not on one in `home`. The kings the queens hold and the one this queen goes to are distinct
 // and have been top cards, so not under a jack in `stay`.
-bool DeadEndCheck::canDepart(const Closure &c, unsigned departed) const
+bool DeadEndCheck::canDepart(const Closure &c, unsigned departed, int suit) const
 {
     const int queen = m_king - 1;
     const int jack = m_king - 2;
@@ -459,7 +520,8 @@ bool DeadEndCheck::canDepart(const Closure &c, unsigned departed) const
                     covered |= m_jackAboveKings[s];
             }
             const int kings = bitCount(c.freeKings & ~covered);
-            if (onKings + 1 <= kings && bitCount(jacksOut & ~stay) <= hosts)
+            if (onKings + 1 <= kings && bitCount(jacksOut & ~stay) <= hosts
+                && (!m_thorough || cardsFit(c, departed, suit, home)))
                 return true;
             if (stay == 0)
                 break;
@@ -468,6 +530,168 @@ bool DeadEndCheck::canDepart(const Closure &c, unsigned departed) const
             break;
     }
     return false;
+}
+
+// Marks `c` as moved (1) or never moved (2) by the moment; false when it is known otherwise.
+bool DeadEndCheck::setMoved(Moment &m, Card c, std::uint8_t value) const
+{
+    if (m.moved[c] == value)
+        return true;
+    if (m.moved[c] != 0)
+        return false;
+    m.moved[c] = value;
+    return true;
+}
+
+// Draws every conclusion rule 8 allows about the moment the queen of `suit` leaves its place
+// for a king, the queens of `departed` having left theirs before; false when they contradict.
+bool DeadEndCheck::settle(Moment &m, int suit) const
+{
+    const int queen = m_king - 1;
+    const Card leaving = makeCard(suit, queen);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        auto raiseLow = [&](int s, int v) {
+            if (m.low[s] < v) {
+                m.low[s] = v;
+                changed = true;
+            }
+        };
+        auto lowerHigh = [&](int s, int v) {
+            if (m.high[s] > v) {
+                m.high[s] = v;
+                changed = true;
+            }
+        };
+        auto mark = [&](Card c, std::uint8_t value) {
+            if (m.moved[c] == value)
+                return true;
+            changed = true;
+            return setMoved(m, c, value);
+        };
+        for (int col = 0; col < columnCount; ++col) {
+            const int h = m_p.height(col);
+            // A card home has moved; a card that never moved is not home; a card above one
+            // that moved has moved, a card below one that never moved never moved.
+            int lowestMoved = h;
+            int highestStaying = -1;
+            for (int i = 0; i < h; ++i) {
+                const Card c = m_p.at(col, i);
+                if (m.moved[c] == 2)
+                    lowerHigh(suitOf(c), rankOf(c));
+                if (m.moved[c] == 1)
+                    lowestMoved = std::min(lowestMoved, i);
+                if (m.moved[c] == 2)
+                    highestStaying = i;
+            }
+            if (lowestMoved <= highestStaying)
+                return false;
+            for (int i = lowestMoved; i < h; ++i) {
+                if (!mark(m_p.at(col, i), 1))
+                    return false;
+            }
+            for (int i = 0; i < highestStaying; ++i) {
+                if (!mark(m_p.at(col, i), 2))
+                    return false;
+            }
+        }
+        for (int s = 0; s < foundationCount; ++s) {
+            if (m.low[s] > m.high[s])
+                return false;
+            // A king moves only home and never comes down.
+            const Card king = makeCard(s, m_king);
+            if (m_column[king] >= 0 && m.moved[king] == 1)
+                raiseLow(s, m_king + 1);
+        }
+        // Each card that has moved and is not home lies on a card one rank higher of its own.
+        for (int r = 0; r < m_king; ++r) {
+            int out = r == queen ? 1 : 0; // the leaving queen needs a king
+            for (int s = 0; s < foundationCount; ++s) {
+                const Card c = makeCard(s, r);
+                if (m_column[c] >= 0 && m.moved[c] == 1 && r >= m.high[s])
+                    ++out;
+            }
+            if (out == 0)
+                continue;
+            // The cards that can hold one: not home, not the leaving queen (a top card), and not
+            // under a card that never moved.
+            std::array<Card, foundationCount> hosts {};
+            int n = 0;
+            for (int s = 0; s < foundationCount; ++s) {
+                const Card h = makeCard(s, r + 1);
+                if (!m_exists[h] || r + 1 < m.low[s] || h == leaving)
+                    continue;
+                const int col = m_column[h];
+                if (col >= 0 && m_index[h] + 1 < m_p.height(col)
+                    && m.moved[m_p.at(col, m_index[h] + 1)] == 2)
+                    continue;
+                hosts[n++] = h;
+            }
+            if (out > n)
+                return false;
+            if (out < n)
+                continue;
+            // Every such card holds one, so it is not home.
+            for (int i = 0; i < n; ++i) {
+                const Card h = hosts[i];
+                lowerHigh(suitOf(h), rankOf(h));
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the cards can lie as rule 8 requires at the moment the queen of `suit` leaves its
+// place for a king, the queens of `departed` having left theirs and those of `home` being home.
+bool DeadEndCheck::cardsFit(const Closure &c, unsigned departed, int suit, unsigned home) const
+{
+    const int queen = m_king - 1;
+    if (queen < 0)
+        return true;
+    Moment m;
+    for (int s = 0; s < foundationCount; ++s) {
+        m.low[s] = (home & (1u << s)) ? queen + 1 : 0;
+        m.high[s] = c.next[s];
+    }
+    for (int s = 0; s < foundationCount; ++s) {
+        const Card q = makeCard(s, queen);
+        if (m_column[q] >= 0) {
+            // The leaving queen, and a queen that neither left for a king nor can be home,
+            // never moved; one that left for a king and is not home has moved and is not home.
+            if (s == suit || (!(departed & (1u << s)) && c.next[s] <= queen)) {
+                if (!setMoved(m, q, 2))
+                    return false;
+            } else if ((departed & (1u << s)) && !(home & (1u << s))) {
+                if (!setMoved(m, q, 1))
+                    return false;
+                m.high[s] = std::min(m.high[s], queen);
+            }
+        }
+    }
+    if (!settle(m, suit))
+        return false;
+    // Try each open question both ways: an answer that leads to a contradiction is wrong.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int x = 0; x < cardCount; ++x) {
+            if (m_column[x] < 0 || m.moved[x] != 0)
+                continue;
+            for (std::uint8_t value : {std::uint8_t {1}, std::uint8_t {2}}) {
+                Moment trial = m;
+                trial.moved[x] = value;
+                if (!settle(trial, suit)) {
+                    m.moved[x] = value == 1 ? 2 : 1;
+                    if (!settle(m, suit))
+                        return false;
+                    changed = true;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 bool DeadEndCheck::lost()
@@ -495,7 +719,7 @@ bool DeadEndCheck::lost()
             const unsigned next = d | (1u << s);
             // A queen still in its place and a top card there, not yet home.
             if ((d & (1u << s)) || (seen & (1u << next)) || c.next[s] >= m_king
-                || !c.free[makeCard(s, m_king - 1)] || !canDepart(c, d))
+                || !c.free[makeCard(s, m_king - 1)] || !canDepart(c, d, s))
                 continue;
             seen |= 1u << next;
             stack[depth + 1] = c;
@@ -515,9 +739,9 @@ bool DeadEndCheck::lost()
 
 } // namespace
 
-bool isDeadlocked(const Position &p)
+bool isDeadlocked(const Position &p, bool thorough)
 {
-    return DeadEndCheck(p).lost();
+    return DeadEndCheck(p, thorough).lost();
 }
 
 Solver::Solver(Budget budget, Options options)
@@ -559,7 +783,7 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
     if (!m_options.pruning) {
         m_deadline = deadline;
         outcome = run(Mode::plain);
-    } else if (isDeadlocked(start)) {
+    } else if (isDeadlocked(start, true)) {
         outcome = Stop::exhausted;
     } else {
         // The quick pass restarts with fresh weights and a fresh table whenever a pass has

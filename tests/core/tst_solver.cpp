@@ -240,6 +240,10 @@ private slots:
         // The queen of clubs must take the king of diamonds first, and by the time it is home
         // the jacks of hearts, spades and diamonds need the last two queens (see rule 7).
         QTest::addRow("109") << 109;
+        // The queen of diamonds must take the king of spades and clubs must come home before
+        // another queen can leave; by then 4D, 4H and 4S have moved and only 5S and 5H can
+        // hold them (the count of the start's thorough check).
+        QTest::addRow("788") << 788;
     }
 
     void deadEndDealsAreLostAtOnce()
