@@ -118,7 +118,8 @@ private:
 // True when the position is certainly lost because some card can never go home even in a game
 // where a card, once uncovered, can never be covered again (see rule 6 in solver.cpp). False
 // says nothing: most lost positions pass.
-bool isDeadlocked(const Position &p);
+// `thorough` adds the count of rule 8, which takes far longer; solve() uses it on the start.
+bool isDeadlocked(const Position &p, bool thorough = false);
 
 // The pile numbers of a solver move as the game's locations.
 std::pair<CardLocation, CardLocation> toLocations(Move move);

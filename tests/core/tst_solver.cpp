@@ -144,6 +144,23 @@ private slots:
         QTest::addRow("a card covered again")
             << QStringList {"KH 2H 4H", "5H 3H", "QH JH TH 9H 8H 7H 6H"}
             << QList<int> {1, 13, 13, 13} << Outcome::lost << false << false;
+        // Five ranks only, so that the plain search can confirm the answer: the fives play
+        // the kings, the fours the queens, the threes the jacks. Only 5D is free to take a
+        // four, and 4C, 4D and 4S each cover cards the others' suits need, so 4C must go there
+        // first and home again before another four can move (4H may take 5D first, but then
+        // 4C holds 5H). By then 3H, 3D and 3S need the last three fours, one of which must be
+        // free to leave: one four too few. A check that counted 4C gone home as a place for a
+        // three would let 4D go next.
+        QTest::addRow("three jacks for two queens")
+            << QStringList {"2C 3C", "5C 5D", "AC AH 2S 4C", "AD AS 4D 3D", "2H 2D 4S 3S",
+                   "5S 5H 4H 3H"}
+            << QList<int> {0, 0, 0, 0} << Outcome::lost << false << true;
+        // The same with 3S at the bottom of its column, where it can stay until its suit
+        // needs it: 4S is free to go onto the five.
+        QTest::addRow("a jack that can stay where it is")
+            << QStringList {"2C 3C", "5C 5D", "AC AH 2S 4C", "AD AS 4D 3D", "3S 2H 2D 4S",
+                   "5S 5H 4H 3H"}
+            << QList<int> {0, 0, 0, 0} << Outcome::won << false << false;
     }
 
     void positions()
@@ -220,6 +237,13 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addRow("445") << 445;
+        // The queen of clubs must take the king of diamonds first, and by the time it is home
+        // the jacks of hearts, spades and diamonds need the last two queens (see rule 7).
+        QTest::addRow("109") << 109;
+        // The queen of diamonds must take the king of spades and clubs must come home before
+        // another queen can leave; by then 4D, 4H and 4S have moved and only 5S and 5H can
+        // hold them (the count of the start's thorough check).
+        QTest::addRow("788") << 788;
     }
 
     void deadEndDealsAreLostAtOnce()
