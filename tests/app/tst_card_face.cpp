@@ -738,12 +738,8 @@ void TestCardFace::coveredCardsLookTheSame()
         QPainter painter(&laid);
         const int ranks[] = {12, 11, 7, 1};
         for (int k = 0; k < 4; ++k) {
-            QImage face;
-            CardFace card;
-            card.setSuit(k);
-            card.setRank(ranks[k]);
-            card.setCardWidth(cardWidth);
-            face = card.faceImage(1);
+            QImage face
+                = CardFace::faceImage(k, ranks[k], cardWidth, 1, CardFace().pictureDirectory());
             face.setDevicePixelRatio(1);
             painter.drawImage(QPointF(20 - 6, top + step * k - 6), face);
         }
