@@ -367,15 +367,6 @@ void CardFace::updateSize()
     setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
 }
 
-void CardFace::paint(QPainter *painter) const
-{
-    painter->save();
-    painter->translate(shadowMargin, shadowMargin);
-    paintCard(
-        painter, m_suit, m_rank, m_cardWidth, facePicture(m_pictureDirectory, m_suit, m_rank));
-    painter->restore();
-}
-
 QImage CardFace::faceImage(qreal devicePixelRatio) const
 {
     return faceImage(m_suit, m_rank, m_cardWidth, devicePixelRatio, m_pictureDirectory);
@@ -633,10 +624,10 @@ std::shared_ptr<FaceSheet> faceSheet(QQuickWindow *window, const QImage &face)
 }
 
 // A card's nodes: the opaque middle of its face drawn without blending, and the bands around
-// it (corners, border, shadow) with blending. The scene
-// graph draws opaque nodes front to back with a depth test, so the parts of a card hidden under
-// the cards fanned over it are never shaded, and most of what such a card hides is left out of
-// it altogether. The parts draw from the card's sheet, which this node keeps alive.
+// it (corners, border, shadow) with blending. The scene graph draws opaque nodes front to back
+// with a depth test, so the parts of a card hidden under the cards fanned over it are never
+// shaded, and most of what such a card hides is left out of it altogether. The parts draw from
+// the card's sheet, which this node keeps alive.
 class CardNode : public QSGNode
 {
 public:

@@ -74,9 +74,6 @@ public:
     bool moving() const { return m_moving; }
     void setMoving(bool moving);
 
-    // Paints the whole item (shadow margin included) at the item's size.
-    void paint(QPainter *painter) const;
-
     // The part of a face image (in its pixels) that is fully opaque for a card `cardWidth`
     // wide drawn at `devicePixelRatio`: it is drawn without blending. Empty for a card too
     // small to have one.
