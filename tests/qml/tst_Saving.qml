@@ -182,7 +182,10 @@ Item {
             const seconds = GameNotifier.elapsedSeconds()
             verify(seconds >= position.elapsedSeconds && seconds < position.elapsedSeconds + 60,
                    seconds)
-            tryCompare(resumed.board.clockText, "text", Format.duration(GameNotifier.elapsedSeconds()))
+            // Both sides are read again on every try: under a slow build a tick can come late
+            // and the shown second pass a target fixed once.
+            tryVerify(() => resumed.board.clockText.text === Format.duration(GameNotifier.elapsedSeconds()),
+                      5000, "the clock shows the elapsed time")
             // Resuming deals nothing.
             compare(StatisticsNotifier.gamesPlayed, 1)
         }
