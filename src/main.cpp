@@ -180,6 +180,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillmar.Solitaire"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Without a graphics card, Qt Quick's own renderer draws the game (see app_setup.h).
+    quillmar::chooseSceneRendererForThisMachine();
 
     // The store comes first: without it there is nothing to show.
     QString reason;

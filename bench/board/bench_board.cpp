@@ -144,6 +144,10 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The renderer the game would choose on this machine (QSG_RHI_BACKEND=opengl keeps OpenGL).
+    QByteArray openGLRenderer;
+    const bool software
+        = chooseSceneRendererForThisMachine(&openGLRenderer) == SceneRenderer::Software;
     const int moves = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
     const int width = argc > 3 ? atoi(argv[2]) : 1280;
     const int height = argc > 3 ? atoi(argv[3]) : 800;
@@ -165,8 +169,11 @@ int main(int argc, char *argv[])
     int dealNumber = 1;
     game->newNumberedGame(dealNumber++);
 
-    std::printf("Table benchmark, %d x %d, platform %s\n", width, height,
-        qPrintable(QGuiApplication::platformName()));
+    std::printf("Table benchmark, %d x %d, platform %s%s%s%s\n", width, height,
+        qPrintable(QGuiApplication::platformName()),
+        software ? ", software renderer chosen over OpenGL's " : "",
+        software ? openGLRenderer.constData() : "",
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") ? "" : ", renderer set by QSG_RHI_BACKEND");
 
     // Building the table: from creating the board to its first frame. The first build also
     // decodes the court pictures and lays out the glyphs; later ones find them cached.

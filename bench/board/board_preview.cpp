@@ -130,6 +130,8 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Drawn as the game would draw it on this machine.
+    chooseSceneRendererForThisMachine();
     const QString scenario = QString::fromLocal8Bit(argv[1]);
     const int width = atoi(argv[2]);
     const int height = atoi(argv[3]);

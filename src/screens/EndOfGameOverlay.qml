@@ -108,6 +108,10 @@ FocusScope {
         layer.effect: ElevationEffect {
             elevation: 8
         }
+        SoftwareFallback {
+            target: card
+            radius: card.radius
+        }
 
         Column {
             id: body

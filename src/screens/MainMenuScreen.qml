@@ -41,6 +41,9 @@ Page {
     component MenuButton: Button {
         id: button
 
+        // The software renderer has no shader effects (see SoftwareFallback).
+        readonly property bool softwareRenderer: GraphicsInfo.api === GraphicsInfo.Software
+
         property string iconName
 
         width: 220
@@ -60,6 +63,12 @@ Page {
             control: button
             ink: Theme.brightCyan
             radius: 12 + gap
+        }
+        SoftwareFallback {
+            target: button.background
+            control: button
+            shadow: false
+            radius: 12
         }
 
         contentItem: Item {
@@ -93,12 +102,12 @@ Page {
             // The resting shadow is drawn with plain rounded rectangles (below); only a pressed
             // button, lifted higher, gets the Material elevation layer. A layer per button
             // costs an offscreen buffer and an effect each before the menu's first frame.
-            layer.enabled: button.pressed
+            layer.enabled: button.pressed && !button.softwareRenderer
             layer.effect: ElevationEffect {
                 elevation: button.Material.elevation
             }
             Repeater {
-                model: button.pressed ? 0 : 3
+                model: button.pressed && !button.softwareRenderer ? 0 : 3
                 Rectangle {
                     required property int index
                     z: -1

@@ -57,6 +57,12 @@ ToolBar {
                 gap: -2
                 radius: width / 2
             }
+            SoftwareFallback {
+                target: backButton.background
+                control: backButton
+                shadow: false
+                roundHighlight: backButton.background.width * Math.SQRT2
+            }
         }
         Label {
             text: bar.title

@@ -75,6 +75,18 @@ Page {
                 Keys.onReturnPressed: toggle.clicked()
                 Keys.onEnterPressed: toggle.clicked()
                 onClicked: row.switched(!row.on)
+
+                // The Material switch's indicator, whose handle the fallback below draws.
+                readonly property var indicatorItem: indicator
+
+                SoftwareFallback {
+                    target: toggle.indicatorItem.handle
+                    control: toggle
+                    radius: 10
+                    // The switch's ripple is 28 wide and spreads to its corners.
+                    roundHighlight: 28 * Math.SQRT2
+                    highlightZ: 0
+                }
             }
         }
 
@@ -174,6 +186,11 @@ Page {
                     control: resetDefaultsButton
                     ink: Theme.deepTeal
                     gap: -4
+                }
+                SoftwareFallback {
+                    target: resetDefaultsButton.background
+                    control: resetDefaultsButton
+                    shadow: false
                 }
             }
         }

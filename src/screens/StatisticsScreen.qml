@@ -85,6 +85,12 @@ Page {
                 text: "Reset Statistics"
                 visible: resetButton.hovered || resetButton.visualFocus
             }
+            SoftwareFallback {
+                target: resetButton.background
+                control: resetButton
+                shadow: false
+                roundHighlight: resetButton.background.width * Math.SQRT2
+            }
             contentItem: Item {
                 TintedIcon {
                     anchors.centerIn: parent

@@ -3,8 +3,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QResource>
+#include <QStringList>
 
 #include "tinted_image_provider.h"
 
@@ -52,7 +57,74 @@ void loadFonts()
     QGuiApplication::setFont(font);
 }
 
+// The name of the renderer behind the platform's OpenGL, from a context made only to ask it;
+// empty when no context can be made.
+QByteArray probeOpenGLRenderer()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return {};
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return {};
+    const auto *name
+        = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    QByteArray result(name ? name : "");
+    context.doneCurrent();
+    return result;
+}
+
 } // namespace
+
+bool isSoftwareRasterizer(QByteArrayView glRenderer)
+{
+    const QByteArray name = glRenderer.toByteArray().toLower();
+    // zink over lavapipe names llvmpipe inside its own name; OpenSWR calls itself "SWR (LLVM …)".
+    return name.contains("llvmpipe") || name.contains("softpipe")
+        || name.contains("software rasterizer") || name.startsWith("swr ")
+        || name.startsWith("swr(");
+}
+
+SceneRenderer chooseSceneRenderer(
+    const QString &platform, bool userChose, const std::function<QByteArray()> &openGLRenderer)
+{
+    if (userChose)
+        return SceneRenderer::Default;
+    // The window systems on which Qt Quick draws through OpenGL. Elsewhere it draws through
+    // Direct3D or Metal, or has no OpenGL at all and falls back by itself.
+    static const QStringList openGLPlatforms = {QStringLiteral("xcb"), QStringLiteral("wayland"),
+        QStringLiteral("wayland-egl"), QStringLiteral("eglfs")};
+    if (!openGLPlatforms.contains(platform))
+        return SceneRenderer::Default;
+    // No OpenGL at all would leave Qt Quick without a window to draw in.
+    const QByteArray name = openGLRenderer();
+    return name.isEmpty() || isSoftwareRasterizer(name) ? SceneRenderer::Software
+                                                        : SceneRenderer::Default;
+}
+
+SceneRenderer chooseSceneRendererForThisMachine(QByteArray *openGLRenderer)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // Direct3D and Metal: the graphics API is not OpenGL, and nothing is asked.
+    Q_UNUSED(openGLRenderer);
+    return SceneRenderer::Default;
+#else
+    const bool userChose = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    const SceneRenderer chosen
+        = chooseSceneRenderer(QGuiApplication::platformName(), userChose, [openGLRenderer] {
+              QByteArray name = probeOpenGLRenderer();
+              if (openGLRenderer)
+                  *openGLRenderer = name;
+              return name;
+          });
+    if (chosen == SceneRenderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return chosen;
+#endif
+}
 
 void setupApplication(QQmlEngine *engine)
 {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
 class QQmlEngine;
 
 namespace quillmar {
@@ -18,5 +24,28 @@ void setupApplication(QQmlEngine *engine);
 // middles of the faces are what saves the time). Left alone when the user has set the size.
 // Call it before the QGuiApplication is made.
 void limitTextureAtlas();
+
+// Whether an OpenGL renderer's name is one of the rasterizers that draw on the processor
+// (Mesa's llvmpipe, softpipe and swrast, OpenSWR), not a graphics card.
+bool isSoftwareRasterizer(QByteArrayView glRenderer);
+
+// How the windows are drawn: through the platform's graphics API (OpenGL on Linux), or by Qt
+// Quick's own software renderer.
+enum class SceneRenderer { Default, Software };
+
+// Where OpenGL would only run on the processor, the software renderer draws the game for a
+// fraction of the work: it repaints only what changed, where OpenGL repaints the whole window
+// on every frame (a card's slide at 1100 x 860 costs about 1 ms a frame against 6 to 9 ms under
+// llvmpipe). Where no OpenGL context can be made at all, it is the only way to draw. Decided
+// from the platform's name; a choice the user made (QT_QUICK_BACKEND or QSG_RHI_BACKEND)
+// stands. `openGLRenderer` names the OpenGL renderer (empty when there is no OpenGL) and is
+// asked only on the platforms where Qt Quick would draw through OpenGL.
+SceneRenderer chooseSceneRenderer(
+    const QString &platform, bool userChose, const std::function<QByteArray()> &openGLRenderer);
+
+// Makes that choice for this process. Call it after the QGuiApplication exists and before the
+// first window. Returns the renderer chosen; `openGLRenderer` (if given) receives the name the
+// platform's OpenGL gave, when it was asked.
+SceneRenderer chooseSceneRendererForThisMachine(QByteArray *openGLRenderer = nullptr);
 
 } // namespace quillmar

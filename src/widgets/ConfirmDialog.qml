@@ -79,6 +79,7 @@ Dialog {
                 Keys.onReturnPressed: cancelButton.clicked()
                 Keys.onEnterPressed: cancelButton.clicked()
                 FocusRing { control: cancelButton }
+                SoftwareFallback { target: cancelButton.background; control: cancelButton; shadow: false }
                 onClicked: dialog.close()
             }
             Button {
@@ -93,6 +94,7 @@ Dialog {
                 Keys.onReturnPressed: confirmButton.clicked()
                 Keys.onEnterPressed: confirmButton.clicked()
                 FocusRing { control: confirmButton }
+                SoftwareFallback { target: confirmButton.background; control: confirmButton; shadow: false }
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

@@ -70,12 +70,14 @@ Dialog {
             spacing: 8
 
             Button {
+                id: cancelButton
                 text: "Cancel"
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: "#00C49A"
                 onClicked: dialog.close()
+                SoftwareFallback { target: cancelButton.background; control: cancelButton; shadow: false }
             }
             Button {
                 id: dealButton
@@ -90,6 +92,7 @@ Dialog {
                     dialog.close()
                     dialog.accepted()
                 }
+                SoftwareFallback { target: dealButton.background; control: dealButton; shadow: false }
             }
         }
     }

@@ -437,6 +437,14 @@ Item {
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
 
+        SoftwareFallback {
+            target: button.background
+            control: button
+            shadow: false
+            // The tool button's ripple spreads to the corners of its square.
+            roundHighlight: button.background.width * Math.SQRT2
+        }
+
         AppToolTip {
             id: toolTip
             // The keys that do the same follow the name.
@@ -709,6 +717,11 @@ Item {
         Keys.onReturnPressed: finishButton.clicked()
         Keys.onEnterPressed: finishButton.clicked()
         onClicked: board._startAutoComplete()
+
+        SoftwareFallback {
+            target: finishButton.background
+            control: finishButton
+        }
 
         AppToolTip {
             text: finishButton.text + " (" + KeySequences.textOf("finish") + ")"

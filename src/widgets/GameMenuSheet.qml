@@ -138,6 +138,13 @@ Drawer {
                 Keys.onBacktabPressed: sheet._moveFocus(-1)
                 onClicked: sheet.choose(entry.modelData.key)
 
+                SoftwareFallback {
+                    target: entry.background
+                    control: entry
+                    shadow: false
+                    radius: 0
+                }
+
                 contentItem: Row {
                     spacing: 24
                     TintedIcon {

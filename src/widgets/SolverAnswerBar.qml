@@ -99,6 +99,12 @@ Rectangle {
                 bar.kind = 0
                 bar.undoRequested(moves)
             }
+
+            SoftwareFallback {
+                target: undoButton.background
+                control: undoButton
+                shadow: false
+            }
         }
     }
 }

@@ -21,6 +21,10 @@ private Q_SLOTS:
     void typefaces_data();
     void typefaces();
     void applicationFont();
+    void softwareRasterizer_data();
+    void softwareRasterizer();
+    void sceneRenderer_data();
+    void sceneRenderer();
 };
 
 void TestAppSetup::initTestCase()
@@ -73,6 +77,74 @@ void TestAppSetup::applicationFont()
 {
     QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Poppins"));
     QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Poppins"));
+}
+
+// Renderer names as Mesa and the drivers report them. A rasterizer on the processor must be
+// told from a graphics card whose driver merely names LLVM (radeonsi compiles its shaders with
+// it) or Mesa.
+void TestAppSetup::softwareRasterizer_data()
+{
+    QTest::addColumn<QByteArray>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::addRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+    QTest::addRow("older llvmpipe")
+        << QByteArray("Gallium 0.4 on llvmpipe (LLVM 3.4, 128 bits)") << true;
+    QTest::addRow("softpipe") << QByteArray("softpipe") << true;
+    QTest::addRow("swrast") << QByteArray("Software Rasterizer") << true;
+    QTest::addRow("OpenSWR") << QByteArray("SWR (LLVM 11.0.1, 256 bits)") << true;
+    QTest::addRow("zink on lavapipe")
+        << QByteArray("zink (llvmpipe (LLVM 15.0.6, 256 bits))") << true;
+    QTest::addRow("radeonsi") << QByteArray("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)")
+                              << false;
+    QTest::addRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+    QTest::addRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2") << false;
+    QTest::addRow("virgl") << QByteArray("virgl (Mesa Intel(R) Xe Graphics (TGL GT2))") << false;
+}
+
+void TestAppSetup::softwareRasterizer()
+{
+    QFETCH(QByteArray, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(quillmar::isSoftwareRasterizer(renderer), software);
+}
+
+void TestAppSetup::sceneRenderer_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("userChose");
+    QTest::addColumn<QByteArray>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::addColumn<bool>("asked");
+    const QByteArray llvmpipe("llvmpipe (LLVM 15.0.6, 256 bits)");
+    const QByteArray card("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+    QTest::addRow("X11, llvmpipe") << "xcb" << false << llvmpipe << true << true;
+    QTest::addRow("X11, graphics card") << "xcb" << false << card << false << true;
+    QTest::addRow("X11, no OpenGL") << "xcb" << false << QByteArray() << true << true;
+    QTest::addRow("Wayland, llvmpipe") << "wayland" << false << llvmpipe << true << true;
+    QTest::addRow("Wayland, graphics card") << "wayland" << false << card << false << true;
+    QTest::addRow("user's choice stands") << "xcb" << true << llvmpipe << false << false;
+    // Offscreen (the tests) and the Windows and macOS platforms do not draw through OpenGL.
+    QTest::addRow("offscreen") << "offscreen" << false << llvmpipe << false << false;
+    QTest::addRow("windows") << "windows" << false << llvmpipe << false << false;
+    QTest::addRow("cocoa") << "cocoa" << false << llvmpipe << false << false;
+}
+
+// The choice, and that OpenGL is asked only where its answer matters: making a context costs
+// start-up time.
+void TestAppSetup::sceneRenderer()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, userChose);
+    QFETCH(QByteArray, renderer);
+    QFETCH(bool, software);
+    QFETCH(bool, asked);
+    int asks = 0;
+    const auto chosen = quillmar::chooseSceneRenderer(platform, userChose, [&] {
+        ++asks;
+        return renderer;
+    });
+    QCOMPARE(chosen == quillmar::SceneRenderer::Software, software);
+    QCOMPARE(asks, asked ? 1 : 0);
 }
 
 QTEST_MAIN(TestAppSetup)
