@@ -111,6 +111,7 @@ FocusScope {
         SoftwareFallback {
             target: card
             radius: card.radius
+            depth: 3
         }
 
         Column {

@@ -21,6 +21,8 @@ Item {
     // A raised target gets the plain shadow; a flat one only needs its ripple replaced.
     property bool shadow: true
     property real radius: 2
+    // How far the shadow reaches: 1 for a button, more for a card lifted higher.
+    property real depth: 1
     // A round highlight centred on the target (tool buttons, a switch's handle) of this size;
     // 0 gives a highlight over the whole target, with its radius.
     property real roundHighlight: 0
@@ -90,9 +92,9 @@ Item {
         Rectangle {
             required property int index
 
-            x: -index / 2
-            y: 1 + index
-            width: fallback.width + index
+            x: -index * fallback.depth / 2
+            y: (1 + index) * fallback.depth
+            width: fallback.width + index * fallback.depth
             height: fallback.height
             radius: fallback.radius
             antialiasing: true

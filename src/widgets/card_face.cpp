@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGTexture>
 #include <QtMath>
 
@@ -627,8 +628,11 @@ std::shared_ptr<FaceSheet> faceSheet(QQuickWindow *window, const QImage &face)
 // it (corners, border, shadow) with blending. The scene graph draws opaque nodes front to back
 // with a depth test, so the parts of a card hidden under the cards fanned over it are never
 // shaded, and most of what such a card hides is left out of it altogether. The parts draw from
-// the card's sheet, which this node keeps alive.
-class CardNode : public QSGNode
+// the card's sheet, which this node keeps alive. It is a transform node (one that moves
+// nothing) rather than a plain node because Qt Quick's software renderer places a node added
+// later from the state it keeps for transform, clip and opacity nodes only: a part added to a
+// plain node would be drawn in the window's corner instead of on the card.
+class CardNode : public QSGTransformNode
 {
 public:
     std::shared_ptr<FaceSheet> sheet;

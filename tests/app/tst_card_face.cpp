@@ -674,6 +674,62 @@ void TestCardFace::hiddenPart()
 
 // A fanned column drawn with the covered parts left out looks exactly as with every card drawn
 // whole: on whole pixels and between them.
+namespace {
+
+const QColor columnTable(0xF0, 0xF9, 0xFF);
+
+enum class Column {
+    Whole, // nothing left out
+    LeaveOutHidden, // each card leaves out what the next one hides
+    TopTakenOff, // as LeaveOutHidden, then, once drawn, the top card goes and the card under it
+                 // is drawn whole again
+};
+
+// The first `cards` of a king, a queen (pictures), an eight and a two, fanned by `step`, the last
+// on top; each picture from a window of its own. With the top card taken off, one card fewer is
+// left.
+QImage grabFannedColumn(qreal cardWidth, qreal step, qreal top, int cards, Column column)
+{
+    QQuickWindow window;
+    window.setColor(columnTable);
+    window.resize(int(cardWidth) + 40, int(top + 4 * step + cardWidth / 0.625) + 40);
+    const int ranks[] = {12, 11, 7, 1};
+    std::vector<CardFace *> faces;
+    for (int k = 0; k < cards; ++k) {
+        auto *face = new CardFace(window.contentItem());
+        face->setSuit(k);
+        face->setRank(ranks[k]);
+        face->setCardWidth(cardWidth);
+        face->setSize(QSizeF(face->implicitWidth(), face->implicitHeight()));
+        face->setPosition(QPointF(20, top + step * k) - QPointF(6, 6));
+        face->setZ(k);
+        if (column != Column::Whole && k < cards - 1)
+            face->setCoveredFrom(step);
+        faces.push_back(face);
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QImage();
+    if (column == Column::TopTakenOff) {
+        static_cast<void>(window.grabWindow());
+        delete faces[cards - 1];
+        faces[cards - 2]->setCoveredFrom(-1);
+    }
+    return window.grabWindow();
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
 void TestCardFace::coveredCardsLookTheSame_data()
 {
     QTest::addColumn<qreal>("cardWidth");
@@ -690,45 +746,20 @@ void TestCardFace::coveredCardsLookTheSame()
     QFETCH(qreal, cardWidth);
     QFETCH(qreal, step);
     QFETCH(qreal, top);
-    const QColor table(0xF0, 0xF9, 0xFF);
-    // A king, a queen (pictures), an eight and a two, the two on top; each picture from a window
-    // of its own, drawn once.
-    const auto grabColumn = [&](bool leaveOutHidden) {
-        QQuickWindow window;
-        window.setColor(table);
-        window.resize(int(cardWidth) + 40, int(top + 4 * step + cardWidth / 0.625) + 40);
-        const int ranks[] = {12, 11, 7, 1};
-        for (int k = 0; k < 4; ++k) {
-            auto *face = new CardFace(window.contentItem());
-            face->setSuit(k);
-            face->setRank(ranks[k]);
-            face->setCardWidth(cardWidth);
-            face->setSize(QSizeF(face->implicitWidth(), face->implicitHeight()));
-            face->setPosition(QPointF(20, top + step * k) - QPointF(6, 6));
-            face->setZ(k);
-            if (leaveOutHidden && k < 3)
-                face->setCoveredFrom(step);
-        }
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return QImage();
-        return window.grabWindow();
-    };
-    const auto differing = [](const QImage &a, const QImage &b) {
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x)
-                count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
-        }
-        return count;
-    };
-    const QImage whole = grabColumn(false);
-    const QImage covered = grabColumn(true);
+    const QColor table = columnTable;
+    const QImage whole = grabFannedColumn(cardWidth, step, top, 4, Column::Whole);
+    const QImage covered = grabFannedColumn(cardWidth, step, top, 4, Column::LeaveOutHidden);
     QVERIFY(!whole.isNull());
     QCOMPARE(covered.size(), whole.size());
     // The covered cards are on the picture at all: the king's corner is not the table.
     QVERIFY(whole.pixelColor(30, int(top) + 10) != table);
-    QCOMPARE(differing(covered, whole), 0);
+    QCOMPARE(differingPixels(covered, whole), 0);
+
+    // A card uncovered once the column has been drawn gets its hidden part back, in its place
+    // (a part added to a drawn card must not land anywhere else, such as the window's corner).
+    const QImage three = grabFannedColumn(cardWidth, step, top, 3, Column::Whole);
+    const QImage uncovered = grabFannedColumn(cardWidth, step, top, 4, Column::TopTakenOff);
+    QCOMPARE(differingPixels(uncovered, three), 0);
 
     // On whole pixels, the table looks exactly like the four face pictures laid one over the
     // other: every part of every face comes from the right place of the deck's texture.
@@ -744,7 +775,7 @@ void TestCardFace::coveredCardsLookTheSame()
             painter.drawImage(QPointF(20 - 6, top + step * k - 6), face);
         }
         painter.end();
-        QCOMPARE(differing(whole, laid), 0);
+        QCOMPARE(differingPixels(whole, laid), 0);
     }
 }
 
