@@ -39,6 +39,7 @@ set(QUILLMAR_DEB_DEPENDS
     "libqt6multimedia6 (>= 6.4.2)"
     "libqt6svg6 (>= 6.4.2)"
     "libsndfile1 (>= 1.1.0)"
+    "libxcb1"
     "qt6-image-formats-plugins"
     "qml6-module-qtqml"
     "qml6-module-qtqml-models"

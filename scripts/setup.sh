@@ -14,7 +14,7 @@ PACKAGES=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-    qt6-image-formats-plugins nlohmann-json3-dev libbenchmark-dev libsndfile1-dev
+    qt6-image-formats-plugins nlohmann-json3-dev libbenchmark-dev libsndfile1-dev libxcb1-dev
     # run time: every QML module is its own package
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-templates

@@ -76,12 +76,14 @@ void exitAfterFirstFrame(
         return;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [&clock, marks] {
+        [&clock, marks, window] {
+            const bool software
+                = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
             std::printf("first-frame-ms=%lld rss-kib=%ld store-ms=%lld providers-ms=%lld "
-                        "loaded-ms=%lld\n",
+                        "loaded-ms=%lld renderer=%s\n",
                 static_cast<long long>(clock.elapsed()), residentKiB(),
                 static_cast<long long>(marks.store), static_cast<long long>(marks.providers),
-                static_cast<long long>(marks.loaded));
+                static_cast<long long>(marks.loaded), software ? "software" : "graphics-api");
             std::fflush(stdout);
             std::_Exit(0);
         },

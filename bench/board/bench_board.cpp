@@ -169,10 +169,11 @@ int main(int argc, char *argv[])
     int dealNumber = 1;
     game->newNumberedGame(dealNumber++);
 
+    const QByteArray reason = openGLRenderer.isEmpty() ? QByteArray("no graphics card offered")
+                                                       : "OpenGL is " + openGLRenderer;
     std::printf("Table benchmark, %d x %d, platform %s%s%s%s\n", width, height,
-        qPrintable(QGuiApplication::platformName()),
-        software ? ", software renderer chosen over OpenGL's " : "",
-        software ? openGLRenderer.constData() : "",
+        qPrintable(QGuiApplication::platformName()), software ? ", software renderer: " : "",
+        software ? reason.constData() : "",
         qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") ? "" : ", renderer set by QSG_RHI_BACKEND");
 
     // Building the table: from creating the board to its first frame. The first build also

@@ -7,7 +7,8 @@
 # Each program is started RUNS times, alternating, after two warm-up runs each, with
 # QUILLMAR_EXIT_AFTER_FIRST_FRAME=1: it prints the milliseconds from the start of main to its
 # first frame and its resident memory, then ends at once. "launch" is the wall time from the
-# exec to that exit, measured here. Without a DISPLAY the script runs itself under xvfb-run.
+# exec to that exit, measured here. Without a DISPLAY the script runs itself under xvfb-run
+# (where OpenGL is llvmpipe, so the game draws with the software renderer, and so does the floor).
 set -euo pipefail
 
 build=${1:-build}
@@ -40,6 +41,13 @@ once() { # exe -> "launch_ms main_ms rss_kib"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# The floor draws as the game does: with Qt Quick's software renderer where the game chose it
+# (no graphics card), so that both pay for the same renderer.
+if [[ -z "${QT_QUICK_BACKEND:-}${QSG_RHI_BACKEND:-}" ]] \
+    && XDG_CONFIG_HOME=$scratch/config QUILLMAR_EXIT_AFTER_FIRST_FRAME=1 "$game" 2>/dev/null \
+       | grep -q 'renderer=software'; then
+    export QT_QUICK_BACKEND=software
+fi
 for _ in 1 2; do once "$game" >/dev/null; once "$floor" >/dev/null; done
 : > "$scratch/game"; : > "$scratch/floor"
 for _ in $(seq "$runs"); do

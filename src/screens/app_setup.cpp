@@ -11,6 +11,15 @@
 #include <QResource>
 #include <QStringList>
 
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if QUILLMAR_HAVE_XCB && QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 #include "tinted_image_provider.h"
 
 namespace quillmar {
@@ -76,6 +85,34 @@ QByteArray probeOpenGLRenderer()
     return result;
 }
 
+#if QUILLMAR_HAVE_XCB && QT_CONFIG(xcb)
+bool x11OffersGraphicsCard()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true; // not known: OpenGL is asked
+    // Mesa's direct rendering (DRI3, or DRI2 on older servers), or NVIDIA's own GLX.
+    static const char *const names[] = {"DRI3", "DRI2", "NV-GLX"};
+    std::vector<xcb_query_extension_cookie_t> cookies;
+    for (const char *name : names)
+        cookies.push_back(xcb_query_extension(connection, uint16_t(std::strlen(name)), name));
+    bool offered = false;
+    for (const auto &cookie : cookies) {
+        xcb_query_extension_reply_t *reply = xcb_query_extension_reply(connection, cookie, nullptr);
+        if (reply)
+            offered = offered || reply->present != 0;
+        std::free(reply);
+    }
+    return offered;
+}
+#else
+bool x11OffersGraphicsCard()
+{
+    return true;
+}
+#endif
+
 } // namespace
 
 bool isSoftwareRasterizer(QByteArrayView glRenderer)
@@ -88,7 +125,7 @@ bool isSoftwareRasterizer(QByteArrayView glRenderer)
 }
 
 SceneRenderer chooseSceneRenderer(
-    const QString &platform, bool userChose, const std::function<QByteArray()> &openGLRenderer)
+    const QString &platform, bool userChose, const RendererQuestions &ask)
 {
     if (userChose)
         return SceneRenderer::Default;
@@ -98,8 +135,11 @@ SceneRenderer chooseSceneRenderer(
         QStringLiteral("wayland-egl"), QStringLiteral("eglfs")};
     if (!openGLPlatforms.contains(platform))
         return SceneRenderer::Default;
+    // Without a graphics card on offer, OpenGL needs no asking (and its driver no loading).
+    if (platform == QLatin1String("xcb") && !ask.x11OffersGraphicsCard())
+        return SceneRenderer::Software;
     // No OpenGL at all would leave Qt Quick without a window to draw in.
-    const QByteArray name = openGLRenderer();
+    const QByteArray name = ask.openGLRenderer();
     return name.isEmpty() || isSoftwareRasterizer(name) ? SceneRenderer::Software
                                                         : SceneRenderer::Default;
 }
@@ -113,13 +153,16 @@ SceneRenderer chooseSceneRendererForThisMachine(QByteArray *openGLRenderer)
 #else
     const bool userChose = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
         || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    RendererQuestions ask;
+    ask.x11OffersGraphicsCard = x11OffersGraphicsCard;
+    ask.openGLRenderer = [openGLRenderer] {
+        QByteArray name = probeOpenGLRenderer();
+        if (openGLRenderer)
+            *openGLRenderer = name;
+        return name;
+    };
     const SceneRenderer chosen
-        = chooseSceneRenderer(QGuiApplication::platformName(), userChose, [openGLRenderer] {
-              QByteArray name = probeOpenGLRenderer();
-              if (openGLRenderer)
-                  *openGLRenderer = name;
-              return name;
-          });
+        = chooseSceneRenderer(QGuiApplication::platformName(), userChose, ask);
     if (chosen == SceneRenderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return chosen;

@@ -33,19 +33,31 @@ bool isSoftwareRasterizer(QByteArrayView glRenderer);
 // Quick's own software renderer.
 enum class SceneRenderer { Default, Software };
 
+// What the choice below asks of the machine, each only when its answer matters.
+struct RendererQuestions
+{
+    // Whether the X server offers rendering on a graphics card: DRI3 or DRI2 (Mesa's drivers)
+    // or NVIDIA's own GLX. Without any of them (Xvfb, most VNC servers) OpenGL can only run on
+    // the processor. Asked on X11 only.
+    std::function<bool()> x11OffersGraphicsCard;
+    // The name of the OpenGL renderer, from a context made for the question; empty when no
+    // context can be made. Asking loads the OpenGL driver.
+    std::function<QByteArray()> openGLRenderer;
+};
+
 // Where OpenGL would only run on the processor, the software renderer draws the game for a
 // fraction of the work: it repaints only what changed, where OpenGL repaints the whole window
 // on every frame (a card's slide at 1100 x 860 costs about 1 ms a frame against 6 to 9 ms under
 // llvmpipe). Where no OpenGL context can be made at all, it is the only way to draw. Decided
 // from the platform's name; a choice the user made (QT_QUICK_BACKEND or QSG_RHI_BACKEND)
-// stands. `openGLRenderer` names the OpenGL renderer (empty when there is no OpenGL) and is
-// asked only on the platforms where Qt Quick would draw through OpenGL.
+// stands. OpenGL is asked only on the platforms where Qt Quick would draw through it, and on
+// X11 only when the X server offers a graphics card at all.
 SceneRenderer chooseSceneRenderer(
-    const QString &platform, bool userChose, const std::function<QByteArray()> &openGLRenderer);
+    const QString &platform, bool userChose, const RendererQuestions &ask);
 
 // Makes that choice for this process. Call it after the QGuiApplication exists and before the
 // first window. Returns the renderer chosen; `openGLRenderer` (if given) receives the name the
-// platform's OpenGL gave, when it was asked.
+// platform's OpenGL gave, when it was asked, and stays empty otherwise.
 SceneRenderer chooseSceneRendererForThisMachine(QByteArray *openGLRenderer = nullptr);
 
 } // namespace quillmar

@@ -112,39 +112,49 @@ void TestAppSetup::sceneRenderer_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("userChose");
+    QTest::addColumn<bool>("graphicsCard"); // the X server's answer
     QTest::addColumn<QByteArray>("renderer");
     QTest::addColumn<bool>("software");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("asked"); // x: the X server, g: OpenGL
     const QByteArray llvmpipe("llvmpipe (LLVM 15.0.6, 256 bits)");
     const QByteArray card("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
-    QTest::addRow("X11, llvmpipe") << "xcb" << false << llvmpipe << true << true;
-    QTest::addRow("X11, graphics card") << "xcb" << false << card << false << true;
-    QTest::addRow("X11, no OpenGL") << "xcb" << false << QByteArray() << true << true;
-    QTest::addRow("Wayland, llvmpipe") << "wayland" << false << llvmpipe << true << true;
-    QTest::addRow("Wayland, graphics card") << "wayland" << false << card << false << true;
-    QTest::addRow("user's choice stands") << "xcb" << true << llvmpipe << false << false;
+    QTest::addRow("X11, llvmpipe") << "xcb" << false << true << llvmpipe << true << "xg";
+    QTest::addRow("X11, graphics card") << "xcb" << false << true << card << false << "xg";
+    QTest::addRow("X11, no OpenGL") << "xcb" << false << true << QByteArray() << true << "xg";
+    // Xvfb, a VNC server: the driver is not even loaded to hear that it is llvmpipe.
+    QTest::addRow("X11 without a card") << "xcb" << false << false << llvmpipe << true << "x";
+    QTest::addRow("Wayland, llvmpipe") << "wayland" << false << true << llvmpipe << true << "g";
+    QTest::addRow("Wayland, graphics card") << "wayland" << false << true << card << false << "g";
+    QTest::addRow("user's choice stands") << "xcb" << true << false << llvmpipe << false << "";
     // Offscreen (the tests) and the Windows and macOS platforms do not draw through OpenGL.
-    QTest::addRow("offscreen") << "offscreen" << false << llvmpipe << false << false;
-    QTest::addRow("windows") << "windows" << false << llvmpipe << false << false;
-    QTest::addRow("cocoa") << "cocoa" << false << llvmpipe << false << false;
+    QTest::addRow("offscreen") << "offscreen" << false << false << llvmpipe << false << "";
+    QTest::addRow("windows") << "windows" << false << false << llvmpipe << false << "";
+    QTest::addRow("cocoa") << "cocoa" << false << false << llvmpipe << false << "";
 }
 
-// The choice, and that OpenGL is asked only where its answer matters: making a context costs
-// start-up time.
+// The choice, and that the machine is asked only what matters: making an OpenGL context loads
+// the driver, which costs start-up time and memory.
 void TestAppSetup::sceneRenderer()
 {
     QFETCH(QString, platform);
     QFETCH(bool, userChose);
+    QFETCH(bool, graphicsCard);
     QFETCH(QByteArray, renderer);
     QFETCH(bool, software);
-    QFETCH(bool, asked);
-    int asks = 0;
-    const auto chosen = quillmar::chooseSceneRenderer(platform, userChose, [&] {
-        ++asks;
+    QFETCH(QString, asked);
+    QString questions;
+    quillmar::RendererQuestions ask;
+    ask.x11OffersGraphicsCard = [&] {
+        questions += 'x';
+        return graphicsCard;
+    };
+    ask.openGLRenderer = [&] {
+        questions += 'g';
         return renderer;
-    });
+    };
+    const auto chosen = quillmar::chooseSceneRenderer(platform, userChose, ask);
     QCOMPARE(chosen == quillmar::SceneRenderer::Software, software);
-    QCOMPARE(asks, asked ? 1 : 0);
+    QCOMPARE(questions, asked);
 }
 
 QTEST_MAIN(TestAppSetup)
