@@ -4,8 +4,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
+#if QT_CONFIG(opengl)
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#endif
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QResource>
@@ -68,8 +70,9 @@ void loadFonts()
 
 // The name of the renderer behind the platform's OpenGL, from a context made only to ask it;
 // empty when no context can be made.
-QByteArray probeOpenGLRenderer()
+[[maybe_unused]] QByteArray probeOpenGLRenderer()
 {
+#if QT_CONFIG(opengl)
     QOpenGLContext context;
     if (!context.create())
         return {};
@@ -83,10 +86,13 @@ QByteArray probeOpenGLRenderer()
     QByteArray result(name ? name : "");
     context.doneCurrent();
     return result;
+#else
+    return {};
+#endif
 }
 
 #if QUILLMAR_HAVE_XCB && QT_CONFIG(xcb)
-bool x11OffersGraphicsCard()
+[[maybe_unused]] bool x11OffersGraphicsCard()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
@@ -107,7 +113,7 @@ bool x11OffersGraphicsCard()
     return offered;
 }
 #else
-bool x11OffersGraphicsCard()
+[[maybe_unused]] bool x11OffersGraphicsCard()
 {
     return true;
 }
