@@ -28,6 +28,8 @@ Drawer {
     // "Play Deal #…" was chosen: the board asks for the number.
     signal playDealRequested()
 
+    property bool _playDealPending: false
+
     // Closes the sheet and runs the entry named `key`.
     function choose(key: string): void {
         sheet.close()
@@ -36,7 +38,12 @@ Drawer {
             sheet.newGameChosen()
             break
         case "playDeal":
-            sheet.playDealRequested()
+            // Asked once the sheet has gone: a sheet that finishes closing hands the keyboard
+            // back to the table, and would take it from the dialog's number field.
+            if (sheet.visible)
+                sheet._playDealPending = true
+            else
+                sheet.playDealRequested()
             break
         case "canStillWin":
             // Answered later by SolverNotifier.answered(); play goes on meanwhile.
@@ -81,6 +88,12 @@ Drawer {
     leftPadding: 0
     rightPadding: 0
     onOpened: entryRepeater.itemAt(0).forceActiveFocus(Qt.OtherFocusReason)
+    onClosed: {
+        if (_playDealPending) {
+            _playDealPending = false
+            playDealRequested()
+        }
+    }
 
     background: Rectangle {
         color: Theme.white

@@ -654,6 +654,39 @@ Item {
                 tryVerify(() => board.activeFocus, 1000, "the table has the keyboard again")
         }
 
+        // "Play Deal #…" chosen from the game menu, with the mouse or the keys: once the menu has
+        // gone the number field has the keyboard, so the number is typed at once.
+        function test_playDealTakesTheKeyboard_data() {
+            return [
+                { tag: "mouse", mouse: true },
+                { tag: "keys", mouse: false }
+            ]
+        }
+
+        function test_playDealTakesTheKeyboard(data) {
+            openGame(table)
+            keySequence("F10")
+            const sheet = board.menuSheet
+            tryCompare(sheet, "opened", true)
+            if (data.mouse) {
+                const entry = findChild(sheet.contentItem, "menuEntry:playDeal")
+                        || findChild(sheet, "menuEntry:playDeal")
+                verify(entry)
+                mouseClick(entry)
+            } else {
+                press(["Down", "Return"])
+            }
+            const dialog = board.dealDialog
+            tryCompare(sheet, "visible", false)
+            tryCompare(dialog, "opened", true)
+            tryVerify(() => dialog.field.activeFocus, 1000, "the number field has the keyboard")
+            press(["6", "1", "7"])
+            compare(dialog.field.text, "617")
+            press(["Return"])
+            tryCompare(dialog, "visible", false)
+            compare(GameNotifier.dealNumber, 617)
+        }
+
         // On the overlays Return presses the right-hand button; Tab reaches the left one.
         function test_overlayKeys_data() {
             return [
