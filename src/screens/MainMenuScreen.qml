@@ -41,9 +41,6 @@ Page {
     component MenuButton: Button {
         id: button
 
-        // The software renderer has no shader effects (see SoftwareFallback).
-        readonly property bool softwareRenderer: GraphicsInfo.api === GraphicsInfo.Software
-
         property string iconName
 
         width: 220
@@ -65,6 +62,7 @@ Page {
             radius: 12 + gap
         }
         SoftwareFallback {
+            id: fallback
             target: button.background
             control: button
             shadow: false
@@ -102,12 +100,13 @@ Page {
             // The resting shadow is drawn with plain rounded rectangles (below); only a pressed
             // button, lifted higher, gets the Material elevation layer. A layer per button
             // costs an offscreen buffer and an effect each before the menu's first frame.
-            layer.enabled: button.pressed && !button.softwareRenderer
+            layer.enabled: button.pressed
             layer.effect: ElevationEffect {
                 elevation: button.Material.elevation
             }
             Repeater {
-                model: button.pressed && !button.softwareRenderer ? 0 : 3
+                // Under the software renderer the pressed button keeps them: it has no layer there.
+                model: button.pressed && !fallback.software ? 0 : 3
                 Rectangle {
                     required property int index
                     z: -1
