@@ -117,6 +117,28 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/quillmar-solitair
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quillmar-solitaire.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The game starts from its Start-menu entry; the installer does not offer to change PATH.
+set(CPACK_NSIS_MODIFY_PATH OFF)
+# The licence page: our terms, then the licences of the typefaces and icons built into the game,
+# read from the npm packages they come from.
+if(WIN32)
+    set(license_text "Quillmar Solitaire ${PROJECT_VERSION}\r\nCopyright 2026 The Quillmar developers. \
+All rights reserved. The program, its card pictures, logo, icon and sounds are made by the \
+Quillmar developers.\r\n\r\nThe game embeds the Poppins and Righteous typefaces (SIL Open Font \
+License 1.1) and Material Design icons by Google (Apache License 2.0). Their licences follow.\r\n")
+    foreach(license poppins/LICENSE_FONT righteous/LICENSE_FONT)
+        set(file ${PROJECT_SOURCE_DIR}/node_modules/@expo-google-fonts/${license})
+        if(NOT EXISTS ${file})
+            message(FATAL_ERROR "${file} is missing: run scripts/setup.sh first")
+        endif()
+        file(READ ${file} text)
+        string(APPEND license_text "\r\n==== ${license} ====\r\n${text}")
+    endforeach()
+    file(READ ${PROJECT_SOURCE_DIR}/node_modules/@material-design-icons/svg/LICENSE text)
+    string(APPEND license_text "\r\n==== Material Design icons ====\r\n${text}")
+    file(WRITE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt "${license_text}")
+    set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt)
+endif()
 # The folder that windeployqt has filled (README, "Building for Windows"): packed as it is, so
 # that the installer carries Qt, its plugins and QML modules beside the executable.
 set(QUILLMAR_WINDOWS_BUNDLE "" CACHE PATH "Install folder completed by windeployqt, for NSIS")

@@ -80,3 +80,15 @@ for target in saved_game settings statistics date_time; do
     rm -rf "$work" "$work.log"
 done
 # ---- sanitizers, soak and fuzzing: runs (end) ---------------------------------------------
+
+# ---- Windows: the cross-built game under Wine (begin) -------------------------------------
+# Only where a Qt for Windows is at hand (scripts/windows/build-qt.sh makes one in about two
+# hours): QUILLMAR_QT_WINDOWS names its prefix or tarball.
+if [ -n "${QUILLMAR_QT_WINDOWS:-}" ]; then
+    echo "== Windows build, installer and check under Wine"
+    bash scripts/windows/build.sh
+    bash scripts/windows/check.sh
+else
+    echo "== Windows: skipped (QUILLMAR_QT_WINDOWS does not name a Qt for Windows)"
+fi
+# ---- Windows: the cross-built game under Wine (end) ---------------------------------------

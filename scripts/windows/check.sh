@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Proves the Windows build under Wine, through the real window: in a private WINEPREFIX under
+# Xvfb it installs the game silently, starts it, and checks that
+#   - the main menu appears (screenshot),
+#   - "New Game" deals 52 cards and a move made with the mouse is shown,
+#   - closing stores the game under HKCU\Software\Quillmar\Quillmar Solitaire,
+#   - the next start offers "Resume Game" and resumes the same position,
+#   - the uninstaller removes the program's files;
+# then it runs the core and app test executables built for Windows (offscreen platform).
+#
+#   bash scripts/windows/check.sh        (after scripts/windows/build.sh)
+#
+# Screenshots go to build-windows/check/. QUILLMAR_WINE_KEEP=1 keeps the Wine prefix.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+ROOT=$PWD
+OUT=$ROOT/build-windows
+CHECK=$OUT/check
+installer=$(ls "$OUT"/quillmar-solitaire-*-win64.exe 2>/dev/null | head -1)
+[ -n "$installer" ] || { echo "no installer in $OUT: run scripts/windows/build.sh first" >&2; exit 1; }
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+need=()
+for pkg in wine wine64 xvfb xauth xdotool imagemagick; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
+done
+if [ ${#need[@]} -gt 0 ]; then
+    echo "check: installing ${need[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq "${need[@]}"
+fi
+
+rm -rf "$CHECK"
+mkdir -p "$CHECK"
+export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installer prompts: the game needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+fail() {
+    echo "check: FAILED: $*" >&2
+    exit 1
+}
+step() { echo "== $*"; }
+
+# A display of our own, with no window manager: Wine places the window itself.
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$CHECK/xvfb.log" 2>&1 &
+xvfb_pid=$!
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    [ "${QUILLMAR_WINE_KEEP:-0}" = 1 ] || rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+
+step "Wine prefix"
+t=$(date +%s)
+wineboot -i > "$CHECK/wineboot.log" 2>&1
+wineserver -w
+echo "prefix made in $(( $(date +%s) - t )) s"
+
+step "silent install"
+wine "$installer" /S > "$CHECK/install.log" 2>&1
+wineserver -w
+program_dir="$WINEPREFIX/drive_c/Program Files/Quillmar Solitaire"
+[ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the installer put no game in $program_dir"
+[ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller in $program_dir"
+shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quillmar Solitaire.lnk' | head -1)
+[ -n "$shortcut" ] || fail "no Start-menu entry \"Quillmar Solitaire\""
+echo "installed: $(du -sh "$program_dir" | cut -f1); Start menu: ${shortcut#"$WINEPREFIX"/}"
+
+# The registry key where the game keeps its store, read as text.
+registry_value() {
+    local name=$1 file=$CHECK/store.reg
+    rm -f "$file"
+    wine reg export 'HKCU\Software\Quillmar\Quillmar Solitaire' "$(winepath -w "$file")" /y \
+        > /dev/null 2>&1 || return 0
+    python3 - "$file" "$name" <<'EOF'
+import sys
+text = open(sys.argv[1], 'rb').read().decode('utf-16')
+name = '"%s"=' % sys.argv[2]
+for line in text.splitlines():
+    if line.startswith(name):
+        value = line[len(name):]
+        if value.startswith('"'):
+            # REG_SZ: quoted, with backslashes and quotes escaped
+            out, i = [], 1
+            while i < len(value) - 1:
+                c = value[i]
+                if c == '\\':
+                    i += 1
+                    c = value[i]
+                out.append(c)
+                i += 1
+            print(''.join(out))
+EOF
+}
+
+# The window of the running game, once it has drawn something other than one flat colour.
+window=""
+wait_for_window() {
+    window=""
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name '^Quillmar Solitaire$' 2>/dev/null | head -1 || true)
+        if [ -n "$window" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            local spread
+            spread=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" \
+                -format '%[fx:standard_deviation]' info: 2>/dev/null || echo 0)
+            if python3 -c "import sys; sys.exit(0 if float('$spread') > 0.05 else 1)"; then
+                return 0
+            fi
+        fi
+        sleep 0.2
+    done
+    fail "the game's window did not appear"
+}
+
+# Points of the window as fractions of its size: the layout is the same at every start.
+click_at() {
+    local fx=$1 fy=$2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove "$(python3 -c "print(round($X + $WIDTH * $fx))")" \
+        "$(python3 -c "print(round($Y + $HEIGHT * $fy))")" click 1
+}
+
+shot() { import -window root "$CHECK/$1.png"; }
+
+# How different two screenshots are: the share of pixels that changed.
+changed() {
+    compare -metric AE -fuzz 5% "$CHECK/$1.png" "$CHECK/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+start_game() {
+    local t0
+    t0=$(date +%s%N)
+    wine "$program_dir/bin/quillmar-solitaire.exe" > "$CHECK/game-$1.log" 2>&1 &
+    game_pid=$!
+    wait_for_window
+    echo "first frame after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
+    # Let the menu settle (its entrance animation) before the picture.
+    sleep 1
+}
+
+close_game() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
+    xdotool key --window "$window" ctrl+q
+    for _ in $(seq 300); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on Ctrl+Q"
+    wait "$game_pid" || true
+    game_pid=""
+    wineserver -w
+}
+
+# The position of a stored game: its columns and foundations, without ids or times.
+position_of() {
+    python3 -c '
+import json, sys
+state = json.loads(sys.stdin.read())
+cards = lambda pile: [(c["suit"], c["rank"]) for c in pile]
+print(json.dumps({"tableau": [cards(p) for p in state["tableau"]],
+                  "foundations": [cards(p) for p in state["foundations"]],
+                  "moveCount": state["moveCount"]}))'
+}
+
+step "first start: the main menu"
+start_game first
+shot main-menu
+[ -z "$(registry_value game_state)" ] || fail "a fresh prefix already has a saved game"
+
+step "New Game deals the table"
+# "New Game" is the first button of the menu when there is no game to resume.
+click_at 0.5 "${QUILLMAR_CHECK_NEW_GAME_Y:-0.598}"
+sleep 2
+shot table-dealt
+[ "$(changed main-menu table-dealt)" -gt 100000 ] || fail "New Game did not open the table"
+
+step "a move with the mouse"
+# The top card of each column, as fractions of the default window (1100 x 860): seven columns
+# in the upper row and six in the lower, four cards each after the deal. Tapping one top card
+# after another makes the first legal move between them, or selects the next one.
+columns=(0.085:0.384 0.222:0.384 0.359:0.384 0.5:0.384 0.641:0.384 0.778:0.384 0.915:0.384
+         0.153:0.775 0.29:0.775 0.43:0.775 0.57:0.775 0.71:0.775 0.847:0.775)
+moved=0
+for round in 1 2; do
+    for c in "${columns[@]}"; do
+        click_at "${c%%:*}" "${c##*:}"
+        sleep 0.4
+    done
+    shot after-taps
+    if [ "$(changed table-dealt after-taps)" -gt 2000 ]; then
+        moved=1
+        break
+    fi
+done
+[ "$moved" = 1 ] || fail "no move was shown after tapping every column"
+# Leave no card selected.
+xdotool key --window "$window" Escape 2>/dev/null || true
+sleep 0.5
+shot table-moved
+
+step "closing stores the game"
+close_game
+saved=$(registry_value game_state)
+[ -n "$saved" ] || fail "no game_state in HKCU\\Software\\Quillmar\\Quillmar Solitaire after closing"
+python3 -c '
+import json, sys
+s = json.loads(sys.argv[1])
+n = sum(len(p) for p in s["tableau"]) + sum(len(p) for p in s["foundations"])
+assert n == 52, "the stored game holds %d cards" % n
+assert len(s["tableau"]) == 13 and len(s["foundations"]) == 4, "wrong number of piles"
+assert s["moveCount"] >= 1, "the stored game has no move"
+print("stored: 52 cards, %d move(s)" % s["moveCount"])' "$saved" || fail "the stored game is wrong"
+first_position=$(position_of <<<"$saved")
+
+step "second start: Resume Game"
+start_game second
+shot main-menu-resume
+[ "$(changed main-menu main-menu-resume)" -gt 500 ] || fail "no \"Resume Game\" on the second start"
+# "Resume Game" is the first button now.
+click_at 0.5 "${QUILLMAR_CHECK_RESUME_Y:-0.598}"
+sleep 2
+shot table-resumed
+[ "$(changed table-moved table-resumed)" -lt 3000 ] || fail "the resumed table differs from the one left"
+close_game
+second_position=$(position_of <<<"$(registry_value game_state)")
+[ "$first_position" = "$second_position" ] || fail "the resumed game is not the one that was left"
+echo "resumed the same position"
+
+step "uninstall"
+wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
+wineserver -w
+# The uninstaller copies itself away and finishes in the background.
+for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
+[ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
+echo "uninstalled"
+
+step "the core and app tests, built for Windows, under Wine"
+tests_dir=$OUT/game/tests
+# The test executables take Qt (QtTest included) from the Qt that the game was built with, which
+# finds its own plugins (the offscreen platform among them) beside it; the MinGW runtime comes
+# from the game folder.
+qt_dir=$(cat "$OUT/qt-prefix")
+export WINEPATH
+WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
+failed=()
+for exe in "$tests_dir"/tst_*.exe; do
+    name=$(basename "$exe" .exe)
+    case "$name" in
+        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
+    esac
+    if QT_QPA_PLATFORM=offscreen wine "$exe" > "$CHECK/$name.log" 2>&1; then
+        echo "PASS $name"
+    else
+        echo "FAIL $name (build-windows/check/$name.log)"
+        failed+=("$name")
+    fi
+done
+[ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test executable(s) failed under Wine: ${failed[*]}"
+echo "check: all passed"
