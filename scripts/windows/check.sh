@@ -34,6 +34,8 @@ fi
 
 rm -rf "$CHECK"
 mkdir -p "$CHECK"
+# The game gets the real Windows platform; the test executables ask for offscreen themselves.
+unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer prompts: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
