@@ -181,17 +181,17 @@ shot main-menu
 
 step "New Game deals the table"
 # "New Game" is the first button of the menu when there is no game to resume.
-click_at 0.5 "${QUILLMAR_CHECK_NEW_GAME_Y:-0.598}"
+click_at 0.5 0.497
 sleep 2
 shot table-dealt
 [ "$(changed main-menu table-dealt)" -gt 100000 ] || fail "New Game did not open the table"
 
 step "a move with the mouse"
 # The top card of each column, as fractions of the default window (1100 x 860): seven columns
-# in the upper row and six in the lower, four cards each after the deal. Tapping one top card
+# in the upper row and six in the lower, four cards each after the deal (measured on Linux). Tapping one top card
 # after another makes the first legal move between them, or selects the next one.
-columns=(0.085:0.384 0.222:0.384 0.359:0.384 0.5:0.384 0.641:0.384 0.778:0.384 0.915:0.384
-         0.153:0.775 0.29:0.775 0.43:0.775 0.57:0.775 0.71:0.775 0.847:0.775)
+columns=(0.257:0.48 0.337:0.48 0.418:0.48 0.499:0.48 0.58:0.48 0.661:0.48 0.742:0.48
+         0.297:0.847 0.378:0.847 0.459:0.847 0.54:0.847 0.621:0.847 0.702:0.847)
 moved=0
 for round in 1 2; do
     for c in "${columns[@]}"; do
@@ -229,7 +229,7 @@ start_game second
 shot main-menu-resume
 [ "$(changed main-menu main-menu-resume)" -gt 500 ] || fail "no \"Resume Game\" on the second start"
 # "Resume Game" is the first button now.
-click_at 0.5 "${QUILLMAR_CHECK_RESUME_Y:-0.598}"
+click_at 0.5 0.45
 sleep 2
 shot table-resumed
 [ "$(changed table-moved table-resumed)" -lt 3000 ] || fail "the resumed table differs from the one left"
