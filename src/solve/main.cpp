@@ -1,13 +1,19 @@
 // quillmar-solve: decides numbered deals from the command line.
 //
-//   quillmar-solve --deals 1-100000 --jobs N [--budget-ms B] [--print]
+//   quillmar-solve --deals 1-100000 --jobs N [--budget-ms B] [--print] [--line]
+//
+// Answers are reported in deal order as they come, so a range of any length, up to every deal
+// there is, runs in the same few megabytes.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,8 +34,10 @@ struct Args
     std::int64_t first = 1;
     std::int64_t last = 1000;
     int jobs = 1;
-    long budgetMs = 10000;
+    // Milliseconds; past what the clock can count (about 9.2e12) it means no limit.
+    std::int64_t budgetMs = 10000;
     bool print = false;
+    bool line = false;
 };
 
 bool parseInt(std::string_view text, std::int64_t &out)
@@ -51,11 +59,14 @@ int usage(const char *message)
     if (message)
         std::fprintf(stderr, "quillmar-solve: %s\n", message);
     std::fprintf(stderr,
-        "usage: quillmar-solve --deals FIRST-LAST --jobs N [--budget-ms B] [--print]\n"
+        "usage: quillmar-solve --deals FIRST-LAST --jobs N [--budget-ms B] [--print] [--line]\n"
         "  --deals      deal numbers to solve, e.g. 1-1000 or 617 (1 to %lld)\n"
         "  --jobs       solver threads (default 1)\n"
         "  --budget-ms  time allowed per deal before it counts as undecided (default 10000)\n"
-        "  --print      print every deal (13 columns, bottom card first) with its answer\n",
+        "  --print      print every deal (13 columns, bottom card first) with its answer\n"
+        "  --line       print every deal's answer and, when won, its winning line, one move\n"
+        "               a line, columns counted from 1: \"col 3 -> col 8\",\n"
+        "               \"col 5 -> foundation hearts\", \"foundation spades -> col 2\"\n",
         static_cast<long long>(lastDealNumber));
     return 2;
 }
@@ -73,23 +84,102 @@ const char *outcomeText(Outcome o)
     return "";
 }
 
+// The deals' times, for the median and the 95th percentile of a range of any length: exact
+// below 2,048 ns, above that in steps of 1/1,024 to 1/2,048 of the time (1,024 steps to each
+// doubling). About 450 KB, whatever the number of deals.
+class TimeHistogram
+{
+public:
+    void add(std::chrono::nanoseconds time)
+    {
+        const auto ns = static_cast<std::uint64_t>(std::max<std::int64_t>(0, time.count()));
+        ++m_counts[indexOf(ns)];
+        ++m_total;
+        m_max = std::max(m_max, ns);
+    }
+
+    // Nearest rank, in milliseconds; the largest time is kept exactly.
+    [[nodiscard]] double percentileMs(double p) const
+    {
+        if (m_total == 0)
+            return 0;
+        if (p >= 1.0)
+            return toMs(m_max);
+        auto rank = static_cast<std::uint64_t>(p * static_cast<double>(m_total) + 0.999999);
+        rank = std::clamp<std::uint64_t>(rank, 1, m_total);
+        std::uint64_t seen = 0;
+        for (std::size_t i = 0; i < m_counts.size(); ++i) {
+            seen += m_counts[i];
+            if (seen >= rank)
+                return toMs(std::min(middleOf(i), m_max));
+        }
+        return toMs(m_max);
+    }
+
+private:
+    static constexpr int stepBits = 10;
+    static constexpr std::uint64_t exactBelow = std::uint64_t {2} << stepBits;
+    static constexpr std::size_t bucketCount = (65 - stepBits) * (std::size_t {1} << stepBits);
+
+    static std::size_t indexOf(std::uint64_t ns)
+    {
+        if (ns < exactBelow)
+            return static_cast<std::size_t>(ns);
+        const int shift = std::bit_width(ns) - (stepBits + 1);
+        return static_cast<std::size_t>(shift) * (std::size_t {1} << stepBits)
+            + static_cast<std::size_t>(ns >> shift);
+    }
+    static std::uint64_t middleOf(std::size_t index)
+    {
+        if (index < exactBelow)
+            return index;
+        const std::size_t steps = std::size_t {1} << stepBits;
+        const auto shift = static_cast<int>(index / steps - 1);
+        const std::uint64_t low = std::uint64_t(index % steps + steps) << shift;
+        return low + (std::uint64_t {1} << shift) / 2;
+    }
+    static double toMs(std::uint64_t ns) { return static_cast<double>(ns) / 1e6; }
+
+    std::vector<std::uint64_t> m_counts = std::vector<std::uint64_t>(bucketCount, 0);
+    std::uint64_t m_total = 0;
+    std::uint64_t m_max = 0;
+};
+
+// The numbers of the deals of one answer, for the summary: the first `listedDeals` of them,
+// and how many more there were.
+struct DealList
+{
+    static constexpr std::size_t listedDeals = 100000;
+    std::vector<std::int64_t> numbers;
+    std::uint64_t leftOut = 0;
+
+    void add(std::int64_t number)
+    {
+        if (numbers.size() < listedDeals)
+            numbers.push_back(number);
+        else
+            ++leftOut;
+    }
+    void print(const char *title) const
+    {
+        if (numbers.empty())
+            return;
+        std::printf("%s:", title);
+        for (auto d : numbers)
+            std::printf(" %lld", static_cast<long long>(d));
+        if (leftOut > 0)
+            std::printf(" and %llu more", static_cast<unsigned long long>(leftOut));
+        std::printf("\n");
+    }
+};
+
 struct DealAnswer
 {
     Outcome outcome = Outcome::undecided;
-    double millis = 0;
-    std::size_t moves = 0;
+    std::chrono::nanoseconds time {0};
+    std::size_t moveCount = 0;
+    std::vector<Move> moves; // kept only for --line
 };
-
-double percentile(std::vector<double> sorted, double p)
-{
-    if (sorted.empty())
-        return 0;
-    std::sort(sorted.begin(), sorted.end());
-    // Nearest rank.
-    auto rank = static_cast<std::size_t>(p * static_cast<double>(sorted.size()) + 0.999999);
-    rank = std::clamp<std::size_t>(rank, 1, sorted.size());
-    return sorted[rank - 1];
-}
 
 } // namespace
 
@@ -124,10 +214,12 @@ int main(int argc, char **argv)
         } else if (a == "--budget-ms") {
             std::int64_t ms;
             if (!parseInt(value(), ms) || ms < 1)
-                return usage("--budget-ms needs a positive number");
-            args.budgetMs = static_cast<long>(ms);
+                return usage("--budget-ms needs a positive number of at most 18 digits");
+            args.budgetMs = ms;
         } else if (a == "--print") {
             args.print = true;
+        } else if (a == "--line") {
+            args.line = true;
         } else if (a == "--help" || a == "-h") {
             usage(nullptr);
             return 0;
@@ -138,30 +230,55 @@ int main(int argc, char **argv)
     if (!haveDeals)
         return usage("--deals is required");
 
-    const std::size_t count = static_cast<std::size_t>(args.last - args.first + 1);
-    std::vector<DealAnswer> answers(count);
-    std::atomic<std::size_t> nextIndex {0};
-    std::mutex printLock;
-    std::size_t printed = 0; // deals are printed in order
-    std::vector<bool> done(count, false);
+    // Workers take deal numbers one by one and hand in their answers; the answers are
+    // reported in deal order as soon as every earlier deal has been: printed when asked for,
+    // then counted. Only the answers that finished ahead of a slower deal wait in memory.
+    std::atomic<std::int64_t> nextDeal {args.first};
+    std::mutex reportLock;
+    std::map<std::int64_t, DealAnswer> waiting;
+    std::int64_t nextToReport = args.first;
+    std::uint64_t won = 0, lost = 0, undecided = 0;
+    TimeHistogram times;
+    DealList lostDeals, undecidedDeals;
 
-    auto printDeal = [&](std::size_t index) {
-        const std::int64_t number = args.first + static_cast<std::int64_t>(index);
-        const auto columns = numberedDealColumns(number);
-        std::string text
-            = "Deal " + std::to_string(number) + ": " + outcomeText(answers[index].outcome);
-        if (answers[index].outcome == Outcome::won)
-            text += " in " + std::to_string(answers[index].moves) + " moves";
+    auto report = [&](std::int64_t number, const DealAnswer &answer) {
+        times.add(answer.time);
+        switch (answer.outcome) {
+        case Outcome::won:
+            ++won;
+            break;
+        case Outcome::lost:
+            ++lost;
+            lostDeals.add(number);
+            break;
+        case Outcome::undecided:
+            ++undecided;
+            undecidedDeals.add(number);
+            break;
+        }
+        if (!args.print && !args.line)
+            return;
+        std::string text = "Deal " + std::to_string(number) + ": " + outcomeText(answer.outcome);
+        if (answer.outcome == Outcome::won)
+            text += " in " + std::to_string(answer.moveCount) + " moves";
         text += '\n';
-        for (const auto &column : columns) {
-            for (std::size_t i = 0; i < column.size(); ++i) {
-                if (i > 0)
-                    text += ' ';
-                text += cardText(column[i]);
+        if (args.print) {
+            for (const auto &column : numberedDealColumns(number)) {
+                for (std::size_t i = 0; i < column.size(); ++i) {
+                    if (i > 0)
+                        text += ' ';
+                    text += cardText(column[i]);
+                }
+                text += '\n';
             }
-            text += '\n';
+        }
+        if (args.line) {
+            for (const Move &move : answer.moves)
+                text += moveText(move) + '\n';
         }
         std::fputs(text.c_str(), stdout);
+        // Whoever reads the answers through a pipe gets each deal as it is decided.
+        std::fflush(stdout);
     };
 
     auto worker = [&] {
@@ -169,10 +286,9 @@ int main(int argc, char **argv)
         budget.maxTime = std::chrono::milliseconds(args.budgetMs);
         Solver solver(budget);
         for (;;) {
-            const std::size_t index = nextIndex.fetch_add(1);
-            if (index >= count)
+            const std::int64_t number = nextDeal.fetch_add(1);
+            if (number > args.last)
                 return;
-            const std::int64_t number = args.first + static_cast<std::int64_t>(index);
             const auto columns = numberedDealColumns(number);
             std::array<std::string, columnCount> text;
             for (int c = 0; c < columnCount; ++c) {
@@ -181,15 +297,17 @@ int main(int argc, char **argv)
             }
             const Position start = *Position::make(text, {0, 0, 0, 0});
             const auto t0 = std::chrono::steady_clock::now();
-            const Result result = solver.solve(start);
-            const auto t1 = std::chrono::steady_clock::now();
-            answers[index] = {result.outcome,
-                std::chrono::duration<double, std::milli>(t1 - t0).count(), result.moves.size()};
-            if (args.print) {
-                std::lock_guard lock(printLock);
-                done[index] = true;
-                while (printed < count && done[printed])
-                    printDeal(printed++);
+            Result result = solver.solve(start);
+            DealAnswer answer {
+                result.outcome, std::chrono::steady_clock::now() - t0, result.moves.size(), {}};
+            if (args.line)
+                answer.moves = std::move(result.moves);
+            std::lock_guard lock(reportLock);
+            waiting.emplace(number, std::move(answer));
+            for (auto it = waiting.begin(); it != waiting.end() && it->first == nextToReport;
+                 it = waiting.erase(it)) {
+                report(it->first, it->second);
+                ++nextToReport;
             }
         }
     };
@@ -202,50 +320,24 @@ int main(int argc, char **argv)
     const double wall
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    std::size_t won = 0, lost = 0, undecided = 0;
-    std::vector<double> times;
-    times.reserve(count);
-    std::vector<std::int64_t> lostDeals, undecidedDeals;
-    for (std::size_t i = 0; i < count; ++i) {
-        times.push_back(answers[i].millis);
-        const std::int64_t number = args.first + static_cast<std::int64_t>(i);
-        switch (answers[i].outcome) {
-        case Outcome::won:
-            ++won;
-            break;
-        case Outcome::lost:
-            ++lost;
-            lostDeals.push_back(number);
-            break;
-        case Outcome::undecided:
-            ++undecided;
-            undecidedDeals.push_back(number);
-            break;
-        }
-    }
-    auto share = [&](std::size_t n) {
+    const std::uint64_t count = static_cast<std::uint64_t>(args.last - args.first + 1);
+    auto share = [&](std::uint64_t n) {
         return 100.0 * static_cast<double>(n) / static_cast<double>(count);
     };
-    std::printf("deals %lld-%lld (%zu), %d job(s), budget %ld ms per deal\n",
-        static_cast<long long>(args.first), static_cast<long long>(args.last), count, args.jobs,
-        args.budgetMs);
-    std::printf("won          %zu (%.3f %%)\n", won, share(won));
-    std::printf("proved lost  %zu (%.3f %%)\n", lost, share(lost));
-    std::printf("undecided    %zu (%.3f %%)\n", undecided, share(undecided));
+    std::printf("deals %lld-%lld (%llu), %d job(s), budget %lld ms per deal\n",
+        static_cast<long long>(args.first), static_cast<long long>(args.last),
+        static_cast<unsigned long long>(count), args.jobs, static_cast<long long>(args.budgetMs));
+    std::printf("won          %llu (%.3f %%)\n", static_cast<unsigned long long>(won), share(won));
+    std::printf(
+        "proved lost  %llu (%.3f %%)\n", static_cast<unsigned long long>(lost), share(lost));
+    std::printf("undecided    %llu (%.3f %%)\n", static_cast<unsigned long long>(undecided),
+        share(undecided));
     std::printf("time per deal: median %.3f ms, 95th percentile %.3f ms, max %.3f ms\n",
-        percentile(times, 0.5), percentile(times, 0.95), percentile(times, 1.0));
+        times.percentileMs(0.5), times.percentileMs(0.95), times.percentileMs(1.0));
     std::printf(
         "peak memory  %.1f MB\n", static_cast<double>(peakMemoryBytes()) / (1024.0 * 1024.0));
     std::printf("wall time    %.1f s\n", wall);
-    auto list = [](const char *title, const std::vector<std::int64_t> &deals) {
-        if (deals.empty())
-            return;
-        std::printf("%s:", title);
-        for (auto d : deals)
-            std::printf(" %lld", static_cast<long long>(d));
-        std::printf("\n");
-    };
-    list("proved lost deals", lostDeals);
-    list("undecided deals", undecidedDeals);
+    lostDeals.print("proved lost deals");
+    undecidedDeals.print("undecided deals");
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace quillmar::solver {
 
@@ -757,14 +759,33 @@ Result Solver::solve(const GameState &state, const std::atomic<bool> *stop)
     return solve(*position, stop);
 }
 
+namespace {
+
+// `now` plus numerator/denominator of `budget`; the end of time when the budget is zero (no
+// limit) or reaches past what the clock can count (its nanoseconds overflow some 292 years
+// after the clock's epoch, which an hours-long budget in milliseconds can already pass).
+std::chrono::steady_clock::time_point deadlineAfter(std::chrono::steady_clock::time_point now,
+    std::chrono::milliseconds budget, std::int64_t numerator, std::int64_t denominator)
+{
+    using std::chrono::milliseconds;
+    constexpr auto never = std::chrono::steady_clock::time_point::max();
+    if (budget.count() <= 0)
+        return never;
+    const auto room = std::chrono::duration_cast<milliseconds>(never - now);
+    // Divided first, so that no product overflows.
+    const milliseconds share
+        = budget / denominator * numerator + budget % denominator * numerator / denominator;
+    return share >= room ? never : now + share;
+}
+
+} // namespace
+
 Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
 {
     Result result;
     m_peakBytes = 0;
     const auto now = std::chrono::steady_clock::now();
-    const auto deadline = m_budget.maxTime.count() > 0
-        ? now + m_budget.maxTime
-        : std::chrono::steady_clock::time_point::max();
+    const auto deadline = deadlineAfter(now, m_budget.maxTime, 1, 1);
     m_nodeLimit = m_budget.maxNodes;
     const std::uint64_t totalNodes = m_budget.maxNodes;
 
@@ -780,7 +801,11 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
     };
 
     Stop outcome;
-    if (!m_options.pruning) {
+    if (!start.isWon() && !start.hasColumnMove()) {
+        // The game is already over. The looser passes would go on from here with foundation
+        // cards coming down, and could spend their whole budget before finding nothing.
+        outcome = Stop::exhausted;
+    } else if (!m_options.pruning) {
         m_deadline = deadline;
         outcome = run(Mode::plain);
     } else if (isDeadlocked(start, true)) {
@@ -790,9 +815,7 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         // expanded its share of positions: where one weighting leads the search astray,
         // another often goes straight to a win. The restarts get three quarters of the time
         // (or of the nodes); the complete passes get what is left.
-        const auto quickDeadline = m_budget.maxTime.count() > 0
-            ? now + m_budget.maxTime * 3 / 4
-            : std::chrono::steady_clock::time_point::max();
+        const auto quickDeadline = deadlineAfter(now, m_budget.maxTime, 3, 4);
         // The restarts' share of a node budget (at least one position); with a time budget
         // alone, no cap (0); without any budget, a fixed number of positions, so that the
         // complete passes always get to decide.
@@ -1083,6 +1106,17 @@ Move fromLocations(const CardLocation &from, const CardLocation &to)
             l.type == LocationType::foundation ? firstFoundation + l.index : l.index);
     };
     return {pile(from), pile(to)};
+}
+
+std::string moveText(Move move)
+{
+    static constexpr std::array<const char *, foundationCount> suits {
+        "hearts", "diamonds", "clubs", "spades"};
+    auto pile = [](std::uint8_t p) {
+        return isFoundationPile(p) ? std::string("foundation ") + suits[p - firstFoundation]
+                                   : "col " + std::to_string(p + 1);
+    };
+    return pile(move.from) + " -> " + pile(move.to);
 }
 
 } // namespace quillmar::solver

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -125,5 +126,9 @@ bool isDeadlocked(const Position &p, bool thorough = false);
 std::pair<CardLocation, CardLocation> toLocations(Move move);
 // A location pair as a solver move.
 Move fromLocations(const CardLocation &from, const CardLocation &to);
+
+// A move as a player reads it, columns counted from 1 as the table shows them:
+// "col 3 -> col 8", "col 5 -> foundation hearts", "foundation spades -> col 2".
+std::string moveText(Move move);
 
 } // namespace quillmar::solver

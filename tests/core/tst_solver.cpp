@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 
 #include <array>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -254,6 +255,66 @@ private slots:
         const Result result = solver.solve(deal);
         QCOMPARE(result.outcome, Outcome::lost);
         QCOMPARE(result.nodes, std::uint64_t(0));
+    }
+
+    // Random play from deals 1001-1600 until no column's top card can move: the game is over,
+    // so the answer is "lost" before a single position is expanded, even where a foundation
+    // card could still come down and the looser game would search on.
+    void gameOverPositionsAreLostAtOnce()
+    {
+        Solver solver(Budget {1, {}, std::size_t {64} << 20});
+        int overs = 0;
+        int withReturn = 0;
+        for (int n = 1001; n <= 1600; ++n) {
+            Position p = *Position::fromGameState(numberedDeal(n));
+            DealRandom random {std::uint64_t(n)};
+            for (int step = 0; step < 300 && !p.isWon() && p.hasColumnMove(); ++step) {
+                std::vector<Move> legal;
+                for (std::uint8_t from = 0; from < firstFoundation + solver::foundationCount;
+                     ++from) {
+                    for (std::uint8_t to = 0; to < firstFoundation + solver::foundationCount;
+                         ++to) {
+                        if (from != to && p.isLegal({from, to}))
+                            legal.push_back({from, to});
+                    }
+                }
+                p.apply(legal[std::size_t(random.below(legal.size()))]);
+            }
+            if (p.isWon() || p.hasColumnMove())
+                continue;
+            ++overs;
+            for (std::uint8_t f = firstFoundation; f < firstFoundation + solver::foundationCount;
+                 ++f) {
+                for (std::uint8_t c = 0; c < columnCount; ++c)
+                    withReturn += p.isLegal({f, c}) ? 1 : 0;
+            }
+            const Result result = solver.solve(p);
+            QVERIFY2(result.outcome == Outcome::lost && result.nodes == 0,
+                qPrintable(QStringLiteral("deal %1, %2 positions expanded:\n%3")
+                               .arg(n)
+                               .arg(result.nodes)
+                               .arg(QString::fromStdString(p.toText()))));
+        }
+        // The walks must reach such positions, some with a foundation card that could move.
+        QVERIFY2(overs >= 20, QByteArray::number(overs));
+        QVERIFY2(withReturn > 0, QByteArray::number(withReturn));
+    }
+
+    // A budget too long for the clock's nanoseconds is no limit at all, not one already spent.
+    void budgetPastTheClock_data()
+    {
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addRow("9e15 ms") << qint64(9'000'000'000'000'000);
+        QTest::addRow("1.3e13 ms") << qint64(13'000'000'000'000);
+        QTest::addRow("the largest") << std::numeric_limits<qint64>::max();
+    }
+
+    void budgetPastTheClock()
+    {
+        QFETCH(qint64, milliseconds);
+        Solver solver(Budget {0, std::chrono::milliseconds(milliseconds), std::size_t {64} << 20});
+        const Result result = solver.solve(numberedDeal(1));
+        QCOMPARE(result.outcome, Outcome::won);
     }
 
     void budgetAndStop()

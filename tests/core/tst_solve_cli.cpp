@@ -1,0 +1,205 @@
+#include <QtTest/QtTest>
+
+#include <QProcess>
+
+#include "engine/game_engine.h"
+#include "solver/numbered_deal.h"
+
+// quillmar-solve run as its users run it: the whole range of deal numbers, budgets of any
+// length, and winning lines that anyone can replay from the printed text alone.
+
+using namespace quillmar;
+
+namespace {
+
+const QString solvePath = QStringLiteral(QUILLMAR_SOLVE_PATH);
+
+// "col 3" (counted from 1) or "foundation hearts"; nothing for anything else.
+std::optional<CardLocation> parsePile(const QString &text)
+{
+    const QStringList words = text.trimmed().split(QLatin1Char(' '));
+    if (words.size() != 2)
+        return std::nullopt;
+    if (words[0] == QLatin1String("col")) {
+        bool ok = false;
+        const int column = words[1].toInt(&ok);
+        if (!ok || column < 1 || column > 13)
+            return std::nullopt;
+        return CardLocation::tableau(column - 1);
+    }
+    if (words[0] == QLatin1String("foundation")) {
+        const QStringList suits {"hearts", "diamonds", "clubs", "spades"};
+        const int suit = int(suits.indexOf(words[1]));
+        if (suit < 0)
+            return std::nullopt;
+        return CardLocation::foundation(suit);
+    }
+    return std::nullopt;
+}
+
+// Plays the printed moves on deal `number` through the game's engine; empty when every move
+// is legal, the game never ends on the way, and the last move wins.
+QString replay(std::int64_t number, const QStringList &moves)
+{
+    GameState state = numberedDeal(number);
+    for (int i = 0; i < moves.size(); ++i) {
+        const QStringList ends = moves[i].split(QStringLiteral(" -> "));
+        const auto from = ends.size() == 2 ? parsePile(ends[0]) : std::nullopt;
+        const auto to = ends.size() == 2 ? parsePile(ends[1]) : std::nullopt;
+        if (!from || !to)
+            return QStringLiteral("line %1 is not a move: %2").arg(i + 1).arg(moves[i]);
+        if (!GameEngine::hasAvailableMoves(state))
+            return QStringLiteral("the game is over before line %1").arg(i + 1);
+        auto next = GameEngine::executeMove(state, *from, *to);
+        if (!next)
+            return QStringLiteral("line %1 is illegal: %2").arg(i + 1).arg(moves[i]);
+        state = std::move(*next);
+    }
+    return state.status == GameStatus::won ? QString() : QStringLiteral("no win at the end");
+}
+
+// The process's peak virtual memory in bytes where the system says (Linux), else -1.
+qint64 peakVirtualMemory(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestSolveCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A range of any length is answered deal by deal from the start, in little memory: no
+    // table of every deal is made before the first one is solved.
+    void streamsAnyRange_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addRow("every deal") << QStringLiteral("1-2147483647");
+        QTest::addRow("300 million") << QStringLiteral("1-300000000");
+        QTest::addRow("the last deals") << QStringLiteral("2147483640-2147483647");
+    }
+
+    void streamsAnyRange()
+    {
+        QFETCH(QString, range);
+        QProcess solve;
+        solve.start(solvePath, {"--deals", range, "--jobs", "1", "--budget-ms", "1", "--print"});
+        QVERIFY(solve.waitForStarted());
+        const qint64 first = range.section(QLatin1Char('-'), 0, 0).toLongLong();
+        const QByteArray second = "Deal " + QByteArray::number(first + 1) + ": ";
+        QByteArray out;
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!out.contains(second) && !deadline.hasExpired()) {
+            if (!solve.waitForReadyRead(1000) && solve.state() == QProcess::NotRunning)
+                break;
+            out += solve.readAllStandardOutput();
+        }
+        QVERIFY2(
+            out.startsWith("Deal " + QByteArray::number(first) + ": "), out.left(200).constData());
+        QVERIFY(out.contains(second));
+        const qint64 peak = peakVirtualMemory(solve.processId());
+        if (solve.state() == QProcess::Running) {
+            solve.kill();
+            solve.waitForFinished();
+        }
+        if (peak >= 0)
+            QVERIFY2(peak < (qint64(1) << 30), QByteArray::number(peak).constData());
+    }
+
+    // Budgets beyond what the clock can count mean no limit; longer texts are refused.
+    void budgetsPastTheClock_data()
+    {
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("9e15 ms") << QStringLiteral("9000000000000000") << 0
+                                 << QByteArray("won          1 (100.000 %)");
+        QTest::addRow("18 digits") << QStringLiteral("999999999999999999") << 0
+                                   << QByteArray("won          1 (100.000 %)");
+        QTest::addRow("19 digits") << QStringLiteral("9999999999999999999") << 2 << QByteArray();
+        QTest::addRow("zero") << QStringLiteral("0") << 2 << QByteArray();
+    }
+
+    void budgetsPastTheClock()
+    {
+        QFETCH(QString, budget);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, expected);
+        QProcess solve;
+        solve.start(solvePath, {"--deals", "1", "--jobs", "1", "--budget-ms", budget});
+        QVERIFY(solve.waitForFinished(120000));
+        QCOMPARE(solve.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(solve.exitCode(), exitCode);
+        const QByteArray out = solve.readAllStandardOutput();
+        if (exitCode == 0)
+            QVERIFY2(out.contains(expected), out.constData());
+        else
+            QVERIFY(solve.readAllStandardError().contains("--budget-ms"));
+    }
+
+    // The printed winning lines, read back as plain text, win their deals in the game.
+    void printedLinesWin_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("lastDeal");
+        QTest::addRow("line") << QStringList {"--line"} << 40;
+        QTest::addRow("line and deal, two jobs")
+            << QStringList {"--print", "--line", "--jobs", "2"} << 12;
+    }
+
+    void printedLinesWin()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, lastDeal);
+        const bool withDeal = options.contains(QStringLiteral("--print"));
+        QProcess solve;
+        solve.start(solvePath,
+            QStringList {"--deals", QStringLiteral("1-%1").arg(lastDeal), "--budget-ms", "60000"}
+                + options);
+        QVERIFY(solve.waitForFinished(600000));
+        QCOMPARE(solve.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split('\n');
+
+        static const QRegularExpression header(
+            QStringLiteral("^Deal (\\d+): won in (\\d+) moves$"));
+        int at = 0;
+        for (int deal = 1; deal <= lastDeal; ++deal) {
+            QVERIFY(at < lines.size());
+            const auto match = header.match(lines[at]);
+            QVERIFY2(match.hasMatch(), qPrintable(lines[at]));
+            QCOMPARE(match.captured(1).toInt(), deal); // in order, whatever the jobs
+            const int count = match.captured(2).toInt();
+            at += 1 + (withDeal ? 13 : 0);
+            QVERIFY(at + count <= lines.size());
+            const QStringList moves = lines.mid(at, count);
+            at += count;
+            const QString fault = replay(deal, moves);
+            QVERIFY2(
+                fault.isEmpty(), qPrintable(QStringLiteral("deal %1: %2").arg(deal).arg(fault)));
+        }
+        QVERIFY(lines[at].startsWith(QStringLiteral("deals 1-")));
+    }
+
+    // A deal with no win prints its answer and no line.
+    void lostDealPrintsNoLine()
+    {
+        QProcess solve;
+        solve.start(solvePath, {"--deals", "109", "--line"});
+        QVERIFY(solve.waitForFinished(120000));
+        const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Deal 109: lost"));
+        QVERIFY(lines.value(1).startsWith(QStringLiteral("deals 109-109")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolveCli)
+#include "tst_solve_cli.moc"
