@@ -33,6 +33,7 @@ set(QUILLMAR_DEB_DEPENDS
     "libstdc++6 (>= 12)"
     "libqt6core6 (>= 6.4.2)"
     "libqt6gui6 (>= 6.4.2)"
+    "libqt6network6 (>= 6.4.2)"
     "libqt6qml6 (>= 6.4.2)"
     "libqt6quick6 (>= 6.4.2)"
     "libqt6quickcontrols2-6 (>= 6.4.2)"

@@ -66,10 +66,11 @@ ApplicationWindow {
         window: window
     }
 
-    // Quitting from the keyboard is closing the window, so it saves the same way. Like every
-    // shortcut it rests while a dialog or a sheet is open.
+    // Quitting from the keyboard is closing the window, so it saves the same way. Unlike the
+    // table's shortcuts it works everywhere: over the game menu, a dialog or an overlay too.
     Shortcut {
         sequences: KeySequences.of("quit")
+        context: Qt.ApplicationShortcut
         onActivated: window.close()
     }
 }

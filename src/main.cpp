@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "providers/providers.h"
 #include "screens/app_setup.h"
 #include "services/preference_store.h"
+#include "services/single_instance.h"
 
 Q_IMPORT_QML_PLUGIN(QuillmarPlugin)
 
@@ -108,62 +110,49 @@ void setWindowIconAfterFirstFrame(QQmlApplicationEngine &engine)
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-// Shown instead of the game when the preference store cannot be opened: the program cannot
-// keep settings, statistics or a saved game without it. Returns the exit code.
-int showStartupError(const QString &reason)
+// Shown instead of the game when it cannot start: why, and a button to quit. Returns the exit
+// code.
+int showStartupError(const QString &message)
 {
-    const QString message
-        = QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
-                         "opened.\n\n%1")
-              .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
     std::fprintf(stderr, "%s\n", qPrintable(message));
 
     QGuiApplication::setWindowIcon(applicationIcon());
     QQmlApplicationEngine engine;
     quillmar::setupApplication(&engine);
     engine.setInitialProperties({{QStringLiteral("message"), message}});
-    engine.loadData(R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
-
-ApplicationWindow {
-    id: window
-    required property string message
-    width: 480
-    height: Math.max(220, column.implicitHeight + 48)
-    visible: true
-    title: "Quillmar Solitaire"
-    ColumnLayout {
-        id: column
-        anchors.fill: parent
-        anchors.margins: 24
-        spacing: 16
-        Label {
-            text: "Cannot start"
-            font.pixelSize: 22
-            font.bold: true
-        }
-        Label {
-            text: window.message
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
-        }
-        Item { Layout.fillHeight: true }
-        Button {
-            text: "Quit"
-            font.capitalization: Font.MixedCase
-            Layout.alignment: Qt.AlignRight
-            onClicked: Qt.quit()
-        }
-    }
-}
-)");
+    engine.load(QUrl(QStringLiteral("qrc:/Quillmar/screens/StartupErrorWindow.qml")));
     if (!engine.rootObjects().isEmpty()) {
         if (qEnvironmentVariableIntValue("QUILLMAR_EXIT_AFTER_FIRST_FRAME") != 1)
             QGuiApplication::exec();
     }
     return 1;
+}
+
+// The store cannot be kept without it: the program cannot keep settings, statistics or a saved
+// game.
+QString storeErrorMessage(const QString &reason)
+{
+    return QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
+                          "opened.\n\n%1")
+        .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
+}
+
+// What a second start says when the game already runs on this store but it cannot bring that
+// window to the front.
+QString alreadyRunningMessage(const quillmar::SingleInstance &instance, bool otherComputer)
+{
+    if (otherComputer) {
+        return QStringLiteral(
+            "Quillmar Solitaire is already open on the computer \u201c%1\u201d, which shares "
+            "this settings folder. Two games at once would overwrite each other's statistics "
+            "and saved game: close it there, then start it here.\n\nIf it is no longer running "
+            "there, delete the file %2 and start again.")
+            .arg(instance.holderHost(), QDir::toNativeSeparators(instance.lockPath()));
+    }
+    return QStringLiteral(
+        "Quillmar Solitaire is already running, but it does not answer. Two games at once would "
+        "overwrite each other's statistics and saved game: close the other one (or end it in "
+        "the system's task manager), then start the game again.");
 }
 
 } // namespace
@@ -185,12 +174,28 @@ int main(int argc, char *argv[])
     // Without a graphics card, Qt Quick's own renderer draws the game (see app_setup.h).
     quillmar::chooseSceneRendererForThisMachine();
 
+    // One game per store: a second start brings the first one's window to the front and ends,
+    // before it has read or written anything.
+    quillmar::SingleInstance instance(
+        quillmar::SingleInstance::lockPathFor(quillmar::SingleInstance::defaultStoreLocation()));
+    switch (instance.claim()) {
+    case quillmar::SingleInstance::Claim::first:
+    case quillmar::SingleInstance::Claim::unchecked:
+        break;
+    case quillmar::SingleInstance::Claim::raised:
+        return 0;
+    case quillmar::SingleInstance::Claim::noAnswer:
+        return showStartupError(alreadyRunningMessage(instance, false));
+    case quillmar::SingleInstance::Claim::otherComputer:
+        return showStartupError(alreadyRunningMessage(instance, true));
+    }
+
     // The store comes first: without it there is nothing to show.
     QString reason;
     std::unique_ptr<quillmar::SettingsPreferenceStore> store
         = quillmar::SettingsPreferenceStore::open({}, &reason);
     if (!store)
-        return showStartupError(reason);
+        return showStartupError(storeErrorMessage(reason));
     StartupMarks marks;
     marks.store = clock.elapsed();
 
@@ -215,6 +220,10 @@ int main(int argc, char *argv[])
     marks.loaded = clock.elapsed();
     exitAfterFirstFrame(engine, clock, marks);
     setWindowIconAfterFirstFrame(engine);
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        QObject::connect(&instance, &quillmar::SingleInstance::activationRequested, window,
+            [window] { quillmar::SingleInstance::bringToFront(window); });
+    }
 
     const int code = QGuiApplication::exec();
     store->flush();

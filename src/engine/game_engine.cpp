@@ -141,6 +141,12 @@ bool GameEngine::isValidFoundationMove(
 std::optional<GameState> GameEngine::executeMove(
     const GameState &state, const CardLocation &from, const CardLocation &to)
 {
+    return executeMove(state, from, to, nowLocal());
+}
+
+std::optional<GameState> GameEngine::executeMove(
+    const GameState &state, const CardLocation &from, const CardLocation &to, DateTime now)
+{
     const Pile *source = pileAt(state, from);
     const Pile *target = pileAt(state, to);
     if (!source || source->empty() || !target)
@@ -153,7 +159,6 @@ std::optional<GameState> GameEngine::executeMove(
     if (!valid)
         return std::nullopt;
 
-    const DateTime now = nowLocal();
     GameState next;
     copyPilesAndMove(state, next, from, to, card);
     next.moveHistory.reserve(state.moveHistory.size() + 1);
@@ -249,6 +254,11 @@ std::optional<GameState> GameEngine::undo(const GameState &state)
 
 std::optional<GameState> GameEngine::redo(const GameState &state)
 {
+    return redo(state, nowLocal());
+}
+
+std::optional<GameState> GameEngine::redo(const GameState &state, DateTime now)
+{
     if (state.redoStack.empty())
         return std::nullopt;
     const GameMove &last = state.redoStack.back();
@@ -256,7 +266,7 @@ std::optional<GameState> GameEngine::redo(const GameState &state)
     const PlayingCard *top = state.topCardPtr(last.from);
     if (!top || !(*top == last.card))
         return std::nullopt;
-    auto next = executeMove(state, last.from, last.to);
+    auto next = executeMove(state, last.from, last.to, now);
     if (!next)
         return std::nullopt;
     next->redoStack.assign(state.redoStack.begin(), state.redoStack.end() - 1);

@@ -44,6 +44,9 @@ public:
     // Moves the top card at `from` to `to`; nothing when the move is illegal.
     static std::optional<GameState> executeMove(
         const GameState &state, const CardLocation &from, const CardLocation &to);
+    // The same, with the move (and a win's end) timed at `now` instead of the wall clock.
+    static std::optional<GameState> executeMove(
+        const GameState &state, const CardLocation &from, const CardLocation &to, DateTime now);
     // All 52 cards on the foundations (13 on each).
     static bool checkWinCondition(const std::vector<Pile> &foundations);
     static bool _checkWinCondition(const std::vector<Pile> &foundations)
@@ -57,6 +60,7 @@ public:
     // Makes the last undone move again, as a new move. Nothing when there is none, when its card
     // is not the top card of the pile it left, or when the move is no longer legal.
     static std::optional<GameState> redo(const GameState &state);
+    static std::optional<GameState> redo(const GameState &state, DateTime now);
 
     // 13 columns and 4 foundations holding the 52 cards of one deck, each exactly once, every
     // foundation holding its own suit from the ace up: a position that play can reach.

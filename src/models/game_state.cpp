@@ -475,6 +475,11 @@ int GameState::totalFoundationCards() const
 
 std::optional<std::chrono::microseconds> GameState::elapsedTime() const
 {
+    return elapsedTime(nowLocal());
+}
+
+std::optional<std::chrono::microseconds> GameState::elapsedTime(DateTime now) const
+{
     if (!startTime)
         return std::nullopt;
     // With a wall clock that only runs forward this is end - start; every backward step of the
@@ -488,17 +493,36 @@ std::optional<std::chrono::microseconds> GameState::elapsedTime() const
     };
     for (const GameMove &move : moveHistory)
         step(move.timestamp);
-    step(endTime ? *endTime : nowLocal());
+    step(endTime ? *endTime : now);
     return total;
 }
 
 int GameState::elapsedSeconds() const
 {
-    const auto elapsed = elapsedTime();
+    return elapsedSeconds(nowLocal());
+}
+
+int GameState::elapsedSeconds(DateTime now) const
+{
+    const auto elapsed = elapsedTime(now);
     if (!elapsed)
         return 0;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*elapsed).count();
     return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
+}
+
+GameState GameState::shiftedInTime(std::chrono::microseconds offset) const
+{
+    GameState shifted = *this;
+    if (shifted.startTime)
+        *shifted.startTime += offset;
+    if (shifted.endTime)
+        *shifted.endTime += offset;
+    for (auto *moves : {&shifted.moveHistory, &shifted.redoStack}) {
+        for (GameMove &move : *moves)
+            move.timestamp += offset;
+    }
+    return shifted;
 }
 
 nlohmann::ordered_json GameState::toJson() const

@@ -58,9 +58,17 @@ struct GameState
     // each move of the history and the end, and a stretch in which the wall clock went back
     // (set back by hand, a new zone, the end of summer time) counts as no time at all.
     std::optional<std::chrono::microseconds> elapsedTime() const;
+    // The same with `now` standing for the current time (the game controller's clock, which
+    // wall-clock changes do not move).
+    std::optional<std::chrono::microseconds> elapsedTime(DateTime now) const;
     // elapsedTime() in whole seconds, rounded toward zero; 0 before the start, and at most the
     // largest int.
     int elapsedSeconds() const;
+    int elapsedSeconds(DateTime now) const;
+
+    // The same game with every time in it (start, end and each move's) moved by `offset`: the
+    // elapsed time stays what it was.
+    GameState shiftedInTime(std::chrono::microseconds offset) const;
 
     friend bool operator==(const GameState &, const GameState &) = default;
 

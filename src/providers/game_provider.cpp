@@ -51,6 +51,9 @@ void GameNotifier::replaceGame(std::shared_ptr<const GameState> state)
     if (!state || state == m_state)
         return;
     ++m_deal;
+    // The wall clock is read once per game put on the table (a deal, a resumed game); from
+    // then on the game's times follow the monotonic clock.
+    m_clock.restart();
     install(std::move(state));
 }
 
@@ -97,7 +100,7 @@ void GameNotifier::startDeal(GameState state)
 
 bool GameNotifier::moveCard(CardLocation from, CardLocation to)
 {
-    std::optional<GameState> next = GameEngine::executeMove(*m_state, from, to);
+    std::optional<GameState> next = GameEngine::executeMove(*m_state, from, to, m_clock.now());
     if (!next) {
         m_audio.playInvalidMove();
         Q_EMIT moveRefused(int(from.type), from.index, int(to.type), to.index);
@@ -119,7 +122,7 @@ bool GameNotifier::moveCard(CardLocation from, CardLocation to)
     if (m_state->status == GameStatus::won && previous != GameStatus::won) {
         m_audio.playWin();
         // Both fixed now: the deferred task must not see a later move or clock.
-        const int seconds = m_state->elapsedSeconds();
+        const int seconds = m_state->elapsedSeconds(m_clock.now());
         const int moves = m_state->moveCount;
         defer([this, moves, seconds] {
             m_statistics.recordWin(moves, seconds);
@@ -134,7 +137,7 @@ bool GameNotifier::moveCard(CardLocation from, CardLocation to)
     // No column has a legal move left: the game is lost.
     GameStateChanges lost;
     lost.status = GameStatus::lost;
-    lost.endTime = std::optional<DateTime>(nowLocal());
+    lost.endTime = std::optional<DateTime>(m_clock.now());
     publish(m_state->copyWith(lost));
     defer([this] {
         m_statistics.recordLoss();
@@ -156,7 +159,7 @@ void GameNotifier::undo()
 
 void GameNotifier::redo()
 {
-    std::optional<GameState> next = GameEngine::redo(*m_state);
+    std::optional<GameState> next = GameEngine::redo(*m_state, m_clock.now());
     if (!next)
         return;
     const GameMove redone = m_state->redoStack.back();
@@ -278,7 +281,7 @@ QString GameNotifier::topCardName(int type, int index) const
 
 int GameNotifier::elapsedSeconds() const
 {
-    return m_state->elapsedSeconds();
+    return m_state->elapsedSeconds(m_clock.now());
 }
 
 void GameNotifier::resetToInitial()
@@ -299,7 +302,21 @@ bool GameNotifier::restoreSavedGame()
 void GameNotifier::saveGameIfResumable()
 {
     if (resumable())
-        m_storage.saveGameState(*m_state);
+        m_storage.saveGameState(recordToStore());
+}
+
+GameState GameNotifier::recordToStore() const
+{
+    // Under a second is the drift of an unmoved wall clock, which leaves the record as it is.
+    const std::chrono::microseconds offset = m_clock.wallOffset();
+    if (offset < std::chrono::seconds(1) && offset > -std::chrono::seconds(1))
+        return *m_state;
+    return m_state->shiftedInTime(offset);
+}
+
+void GameNotifier::setClock(PlayClock clock)
+{
+    m_clock = std::move(clock);
 }
 
 bool GameNotifier::resumable() const

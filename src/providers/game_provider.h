@@ -11,6 +11,7 @@
 
 #include "models/game_state.h"
 #include "models/move.h"
+#include "models/play_clock.h"
 #include "providers/game_enums.h"
 
 namespace quillmar {
@@ -115,6 +116,14 @@ public:
     Q_INVOKABLE bool restoreSavedGame();
     /// Saves the current game when it is in progress with at least one move.
     Q_INVOKABLE void saveGameIfResumable();
+    /// The current game as it is stored: when the wall clock has been moved while the game was
+    /// open, its times are moved with it, so that the stored start time is again the wall
+    /// clock's now less the time played.
+    [[nodiscard]] GameState recordToStore() const;
+
+    /// The clock that times the game in play (see PlayClock); tests hand in one they can move.
+    /// It is restarted with every game put in place.
+    void setClock(PlayClock clock);
 
     [[nodiscard]] int status() const { return int(m_state->status); }
     [[nodiscard]] int moveCount() const { return m_state->moveCount; }
@@ -160,6 +169,8 @@ private:
     AudioService &m_audio;
     StatisticsNotifier &m_statistics;
     std::shared_ptr<const GameState> m_state;
+    /// Times the moves and the clock of the game in play.
+    PlayClock m_clock;
     bool m_canAutoComplete = false;
     /// Counts the deals put in place (new games, restores, outside assignments); moves, undo
     /// and redo leave it alone.

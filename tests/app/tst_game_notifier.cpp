@@ -232,6 +232,83 @@ private Q_SLOTS:
         QCOMPARE(game()->elapsedSeconds(), 0);
     }
 
+    // The wall clock is moved while a game is open (set back by hand, a correction, a new
+    // zone): the clock, the recorded time and the score count the time played, no more, no less.
+    void wallClockMovesDuringAGame_data()
+    {
+        QTest::addColumn<qint64>("wallShift");
+        QTest::addRow("unmoved") << qint64(0);
+        QTest::addRow("set back 5 hours") << qint64(-5 * 3600);
+        QTest::addRow("set forward 3 days") << qint64(3 * 24 * 3600);
+        QTest::addRow("back by more than the game") << qint64(-100);
+    }
+    void wallClockMovesDuringAGame()
+    {
+        using namespace std::chrono;
+        QFETCH(qint64, wallShift);
+        const GameState state = oneMoveFromWin(120, 95.5);
+        DateTime wall = *state.startTime + microseconds(95'500'000);
+        steady_clock::time_point steady {};
+        game()->setClock(PlayClock([&wall] { return wall; }, [&steady] { return steady; }));
+        start(state);
+        const GameStatistics before = *statistics()->state();
+        QCOMPARE(game()->elapsedSeconds(), 95);
+
+        // 20 seconds of play, during which the wall clock is moved.
+        steady += seconds(20);
+        wall += seconds(20) + seconds(wallShift);
+        QCOMPARE(game()->elapsedSeconds(), 115);
+        QVERIFY(game()->moveCard(t0, CardLocation::foundation(3)));
+        QTRY_COMPARE(statistics()->gamesWon(), 5);
+        const GameStatistics &s = *statistics()->state();
+        QCOMPARE(s.bestTimeSeconds, std::optional(115));
+        QCOMPARE(s.totalTimeSeconds - before.totalTimeSeconds, 115);
+        QCOMPARE(s.totalScore - before.totalScore, GameStatistics::calculateScore(121, 115, 3));
+        // The finished game's clock stands at the time played.
+        steady += seconds(30);
+        wall += seconds(30);
+        QCOMPARE(game()->elapsedSeconds(), 115);
+    }
+
+    // A game saved after the wall clock was moved is stored as if the clock had always shown
+    // that time: its start is the wall clock's now less the time played, so that it resumes,
+    // in this run or the next, with the time played so far.
+    void savedGameFollowsTheWallClock_data() { wallClockMovesDuringAGame_data(); }
+    void savedGameFollowsTheWallClock()
+    {
+        using namespace std::chrono;
+        QFETCH(qint64, wallShift);
+        const GameState state = threeFromWin(); // 200.2 seconds played
+        DateTime wall = *state.startTime + microseconds(200'200'000);
+        steady_clock::time_point steady {};
+        game()->setClock(PlayClock([&wall] { return wall; }, [&steady] { return steady; }));
+        start(state);
+        steady += seconds(10);
+        wall += seconds(10) + seconds(wallShift) / 2;
+        QVERIFY(game()->moveCard(t0, CardLocation::foundation(0)));
+        steady += seconds(30);
+        wall += seconds(30) + seconds(wallShift) / 2;
+        QCOMPARE(game()->elapsedSeconds(), 240);
+
+        game()->saveGameIfResumable();
+        const std::optional<GameState> stored
+            = m_scope->providers->storageService().loadGameState();
+        QVERIFY(stored);
+        QCOMPARE(stored->elapsedSeconds(wall), 240);
+        QCOMPARE(
+            formatDateTime(*stored->startTime), formatDateTime(wall - microseconds(240'200'000)));
+        QCOMPARE(stored->moveHistory.size(), std::size_t(1));
+        QCOMPARE(formatDateTime(stored->moveHistory.back().timestamp),
+            formatDateTime(wall - seconds(30)));
+
+        // Resumed a minute later, the clock goes on from there.
+        game()->resetToInitial();
+        steady += seconds(60);
+        wall += seconds(60);
+        QVERIFY(game()->restoreSavedGame());
+        QCOMPARE(game()->elapsedSeconds(), 300);
+    }
+
     // "win" moves the last king home; "undo" and "redo" are the controller's.
     void winsAreRecordedOnce_data()
     {

@@ -30,6 +30,13 @@ Item {
         Main { }
     }
 
+    Component {
+        id: startupErrorComponent
+        StartupErrorWindow {
+            message: "The settings in prefs.ini cannot be read."
+        }
+    }
+
     TestCase {
         id: testCase
         name: "Keyboard"
@@ -861,8 +868,19 @@ Item {
             verify(rows.some(r => r.startsWith("Esc = ")))
         }
 
-        // Ctrl+Q closes the program's window, which saves the unfinished game.
-        function test_quitSaves() {
+        // Ctrl+Q closes the program's window, which saves the unfinished game, whatever is open
+        // over the table: the game menu, a question, the deal number's field.
+        function test_quitSaves_data() {
+            return [
+                { tag: "main menu", open: [] },
+                { tag: "the table", open: ["game"] },
+                { tag: "the game menu", open: ["game", "menu"] },
+                { tag: "the new-game question", open: ["game", "question"] },
+                { tag: "the deal number field", open: ["game", "menu", "deal"] }
+            ]
+        }
+
+        function test_quitSaves(data) {
             const app = createTemporaryObject(appComponent, root)
             verify(app)
             tryVerify(() => app.visible)
@@ -871,9 +889,43 @@ Item {
             verify(TestSupport.setGame(table))
             verify(GameNotifier.moveCard(0, 0, 0, 1))
             verify(!TestSupport.hasStored("game_state"))
+            const appStack = findChild(app.contentItem, "rootStack")
+            let appBoard = null
+            for (const step of data.open) {
+                if (step === "game") {
+                    appBoard = Router.push("/game").board
+                    tryCompare(appStack, "busy", false)
+                    tryVerify(() => appBoard.activeFocus, 5000, "the table has the keyboard")
+                } else if (step === "menu") {
+                    TestSupport.pressKeys(app, "F10")
+                    tryCompare(appBoard.menuSheet, "opened", true)
+                } else if (step === "question") {
+                    TestSupport.pressKeys(app, "Ctrl+N")
+                    tryCompare(appBoard.newGameDialog, "opened", true)
+                } else if (step === "deal") {
+                    TestSupport.pressKeys(app, "Down")
+                    TestSupport.pressKeys(app, "Return")
+                    tryCompare(appBoard.dealDialog, "opened", true)
+                    tryVerify(() => appBoard.dealDialog.field.activeFocus, 5000,
+                              "the number field has the keyboard")
+                }
+            }
             TestSupport.pressKeys(app, "Ctrl+Q")
-            tryVerify(() => !app.visible)
+            tryVerify(() => !app.visible, 5000, "Ctrl+Q closes the window")
             compare(TestSupport.storedText("game_state"), TestSupport.currentGameText())
+        }
+
+        // The window that says why the game cannot start closes on Ctrl+Q as well.
+        function test_quitCannotStart() {
+            const errorWindow = createTemporaryObject(startupErrorComponent, root)
+            verify(errorWindow)
+            tryVerify(() => errorWindow.visible)
+            errorWindow.requestActivate()
+            tryVerify(() => errorWindow.active)
+            compare(findChild(errorWindow.contentItem, "startupErrorMessage").text,
+                    "The settings in prefs.ini cannot be read.")
+            TestSupport.pressKeys(errorWindow, "Ctrl+Q")
+            tryVerify(() => !errorWindow.visible, 5000, "Ctrl+Q closes the window")
         }
 
         // ---- what a screen reader is told ------------------------------------------------------

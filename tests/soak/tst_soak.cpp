@@ -7,6 +7,8 @@
 //   QUILLMAR_SOAK_SECONDS  how long to run (default 20)
 //   QUILLMAR_SOAK_SEED     the seed (default: taken from the clock, and printed)
 //   QUILLMAR_SOAK_TRACE    when set, print every action as it is made
+//   QUILLMAR_SOAK_MEMORY   when set to N, print the memory in use every N seconds (one line,
+//                          "soak-memory ..."): what bench/memory/sitting.sh reads
 //
 // The table is driven through the items it shows, found by type (columns, foundations, cards,
 // buttons) rather than by pixel positions, so that changes to the layout do not break the run.
@@ -22,7 +24,12 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <vector>
@@ -98,6 +105,37 @@ void collect(QQuickItem *item, QList<QQuickItem *> &out)
         collect(child, out);
 }
 
+// Resident memory of this process in KiB, where /proc tells it; 0 elsewhere.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// One line of memory figures: resident memory, and with glibc what the allocator has handed
+// out, what it keeps free for later, and its blocks mapped on their own.
+void printMemory(qint64 elapsedMs)
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    std::printf("soak-memory s=%lld rss-kib=%ld heap-used-kib=%zu heap-free-kib=%zu "
+                "mmap-kib=%zu\n",
+        static_cast<long long>(elapsedMs / 1000), residentKiB(), info.uordblks / 1024,
+        info.fordblks / 1024, info.hblkhd / 1024);
+#else
+    std::printf("soak-memory s=%lld rss-kib=%ld\n", static_cast<long long>(elapsedMs / 1000),
+        residentKiB());
+#endif
+    std::fflush(stdout);
+}
+
 } // namespace
 
 class TestSoak : public QObject
@@ -116,6 +154,7 @@ public:
             m_seed = quint64(QDateTime::currentMSecsSinceEpoch());
         m_rng.seed(m_seed);
         m_trace = qEnvironmentVariableIsSet("QUILLMAR_SOAK_TRACE");
+        m_memoryEvery = qEnvironmentVariableIntValue("QUILLMAR_SOAK_MEMORY");
     }
 
 private:
@@ -400,7 +439,12 @@ private Q_SLOTS:
         std::fflush(stdout);
         QElapsedTimer clock;
         clock.start();
+        qint64 nextMemory = 0;
         while (clock.elapsed() < qint64(m_seconds) * 1000) {
+            if (m_memoryEvery > 0 && clock.elapsed() >= nextMemory) {
+                printMemory(clock.elapsed());
+                nextMemory += qint64(m_memoryEvery) * 1000;
+            }
             act();
             const QString problem = check();
             const int moves = m_providers->game()->state()->moveCount;
@@ -417,6 +461,8 @@ private Q_SLOTS:
                 QFAIL(qPrintable(report));
             }
         }
+        if (m_memoryEvery > 0)
+            printMemory(clock.elapsed());
         std::printf("soak: %lld actions, %d games played, %d moves made\n",
             static_cast<long long>(m_actions.size()),
             m_providers->statistics()->state()->gamesPlayed, m_movesMade);
@@ -434,6 +480,7 @@ private Q_SLOTS:
 
 private:
     int m_seconds = 20;
+    int m_memoryEvery = 0;
     bool m_trace = false;
     quint64 m_seed = 0;
     std::mt19937_64 m_rng;

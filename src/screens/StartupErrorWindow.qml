@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmar
+
+// Shown instead of the game when it cannot start (its settings store cannot be opened, or the
+// game already runs but does not answer): the reason, and the way out. Ctrl+Q quits here too.
+ApplicationWindow {
+    id: window
+
+    required property string message
+
+    width: 480
+    height: Math.max(220, column.implicitHeight + 48)
+    visible: true
+    title: "Quillmar Solitaire"
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+        Label {
+            text: "Cannot start"
+            font.pixelSize: 22
+            font.bold: true
+        }
+        Label {
+            objectName: "startupErrorMessage"
+            text: window.message
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+        Button {
+            objectName: "quitButton"
+            text: "Quit"
+            font.capitalization: Font.MixedCase
+            Layout.alignment: Qt.AlignRight
+            // Closing the program's only window ends it.
+            onClicked: window.close()
+        }
+    }
+
+    Shortcut {
+        sequences: KeySequences.of("quit")
+        context: Qt.ApplicationShortcut
+        onActivated: window.close()
+    }
+}
