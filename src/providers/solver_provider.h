@@ -42,6 +42,9 @@ public:
 
     [[nodiscard]] bool thinking() const { return m_thinking; }
     [[nodiscard]] bool dealing() const { return m_dealing; }
+    /// No search is running or waiting to run. The answer of the last one may still be queued
+    /// for delivery on this object's thread.
+    [[nodiscard]] bool idle() const { return m_pool.activeThreadCount() == 0; }
 
     /// Starts answering whether the current game can still be won; the answer comes as
     /// answered(). A move, undo, redo or new deal before then cancels the question.

@@ -109,6 +109,7 @@ Item {
 
         readonly property bool round: fallback.roundHighlight > 0
 
+        objectName: "softwareHighlight"
         parent: fallback.target ? fallback.target.parent : null
         visible: fallback.software && fallback._ripples.length > 0
         z: fallback.highlightZ

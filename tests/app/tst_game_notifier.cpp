@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
@@ -467,7 +468,14 @@ private Q_SLOTS:
         QVERIFY(finished.wait(5000));
         QCOMPARE(historyNames(*game()->state()), history);
         QCOMPARE(game()->status(), status);
-        QTest::qWait(2 * GameNotifier::autoCompleteStepMs);
+        // No step is left: a step still due would come before a timer started now with twice
+        // the pause (timers fire in the order they fall due).
+        QTimer later;
+        later.setSingleShot(true);
+        later.setTimerType(Qt::PreciseTimer);
+        QSignalSpy laterSpy(&later, &QTimer::timeout);
+        later.start(2 * GameNotifier::autoCompleteStepMs);
+        QVERIFY(laterSpy.wait(20000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(historyNames(*game()->state()), history);
         if (meanwhile == u"replace" || meanwhile == u"deal")

@@ -3,7 +3,9 @@
 // has a test of its own, labelled "slow".
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -92,14 +94,19 @@ private Q_SLOTS:
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
             // Killed while making QSettings' lock file, the child leaves it without its owner's
-            // details. The next run, which comes later than this, must not wait for it.
+            // details. The next run, which comes later than this, must not wait for it: here
+            // the store opens once the lock is as old as one so left.
             const QString lockPath = path + QStringLiteral(".lock");
             qint64 pid = 0;
             QString host;
             QString application;
             if (QFile::exists(lockPath)
-                && !QLockFile(lockPath).getLockInfo(&pid, &host, &application))
-                QTest::qSleep(SettingsPreferenceStore::tornLockAgeMs + 100);
+                && !QLockFile(lockPath).getLockInfo(&pid, &host, &application)) {
+                const QDateTime written = QFileInfo(lockPath).lastModified();
+                QTRY_VERIFY_WITH_TIMEOUT(written.msecsTo(QDateTime::currentDateTime())
+                        > SettingsPreferenceStore::tornLockAgeMs,
+                    30000);
+            }
 
             QString why;
             auto store = SettingsPreferenceStore::open(path, &why);

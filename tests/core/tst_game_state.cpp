@@ -216,7 +216,10 @@ private Q_SLOTS:
         if (finished)
             state.endTime = start + seconds {30};
         const auto first = state.elapsedTime();
-        QThread::msleep(5);
+        // The clock the game reads moves on by at least 5 ms before the second reading.
+        const DateTime firstRead = nowLocal();
+        while (nowLocal() < firstRead + milliseconds {5})
+            QThread::msleep(1);
         const auto second = state.elapsedTime();
         QVERIFY(first && second);
         if (finished) {

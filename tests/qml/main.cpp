@@ -1,7 +1,9 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
+#include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 #include "screens/app_setup.h"
 #include "services/audio_service.h"
@@ -198,6 +201,52 @@ public:
     Q_INVOKABLE void pressKeys(QWindow *window, const QString &keys)
     {
         QTest::keySequence(window, QKeySequence(keys));
+    }
+
+    // Waits at most `timeoutMs` until the work queued on this thread so far (the game's deferred
+    // moves and the records of a finished game, a solver's answer) has been carried out: a task
+    // queued now runs after all of it. False when the time ran out first.
+    Q_INVOKABLE bool finishQueuedWork(int timeoutMs = 20000)
+    {
+        auto reached = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            this, [reached] { *reached = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&reached] { return *reached; }, timeoutMs);
+    }
+
+    // Whether a card under `item` still waits out the double-tap interval before it reports a
+    // single tap.
+    Q_INVOKABLE bool tapWaiting(QQuickItem *item) const
+    {
+        if (!item)
+            return false;
+        if (item->property("tapIsPending").toBool())
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(),
+            [this](QQuickItem *child) { return tapWaiting(child); });
+    }
+
+    // Waits at most `timeoutMs` until nothing that input on `table` set going is still to come:
+    // no card there waits to report a single tap, and the work queued meanwhile has been
+    // carried out. False when the time ran out first.
+    Q_INVOKABLE bool settle(QQuickItem *table, int timeoutMs = 20000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        if (!QTest::qWaitFor([this, table] { return !tapWaiting(table); }, timeoutMs))
+            return false;
+        return finishQueuedWork(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+
+    // Waits at most `timeoutMs` until the solver has no search left and whatever its last one
+    // answered has been delivered (or dropped). False when the time ran out first.
+    Q_INVOKABLE bool finishSolverWork(int timeoutMs = 20000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        SolverNotifier *solver = m_providers->solver();
+        if (!QTest::qWaitFor([solver] { return solver->idle(); }, timeoutMs))
+            return false;
+        return finishQueuedWork(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
     // The sound effects played since the last call, by asset name, oldest first.

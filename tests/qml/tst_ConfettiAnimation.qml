@@ -31,6 +31,15 @@ Item {
             stage.height = 240
         }
 
+        // Lets `count` frames of the window go by, asking for each one so that it comes even
+        // when nothing on screen has changed.
+        function letFramesGoBy(item, count) {
+            for (let i = 0; i < count; ++i) {
+                item.Window.window.update()
+                verify(waitForRendering(item, 20000), "frame " + (i + 1) + " did not come")
+            }
+        }
+
         function create(playing) {
             const confetti = createTemporaryObject(confettiComponent, stage, { isPlaying: playing })
             verify(confetti)
@@ -114,7 +123,7 @@ Item {
             verify(requests > 2, "frames painted during the fall: " + requests)
 
             // Frames may go by with the view on screen: none of them asks for a repaint.
-            wait(300)
+            letFramesGoBy(confetti, 5)
             compare(confetti.repaintRequests, requests)
             compare(confetti.pieceCount, 100)
             compare(confetti.width, 320)
@@ -122,7 +131,7 @@ Item {
             // Turning the flag off afterwards starts nothing and keeps the last burst.
             const last = confetti.pieceAt(0)
             confetti.isPlaying = false
-            wait(100)
+            letFramesGoBy(confetti, 5)
             compare(confetti.repaintRequests, requests)
             compare(confetti.pieceAt(0).x, last.x)
             compare(confetti.width, 320)

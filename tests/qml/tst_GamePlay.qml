@@ -219,7 +219,7 @@ Item {
                 touch.press(0, nine, nine.width / 2, nine.height * 0.15).commit()
                 touch.release(0, nine, nine.width / 2, nine.height * 0.15).commit()
             }
-            wait(Application.styleHints.mouseDoubleClickInterval + 100)
+            verify(TestSupport.settle(board))
             compare(selection(), [0, 0])
             compare(tops(6), ["5♣", "6♦", "4♥", "2♣", "", "7♥"])
             compare(GameNotifier.moveCount, table.moveCount)
@@ -273,7 +273,7 @@ Item {
                 tryCompare(GameNotifier, "moveCount", table.moveCount + 1)
             // A double tap must not also count as a single tap, even once the double-tap
             // interval has passed.
-            wait(Application.styleHints.mouseDoubleClickInterval + 100)
+            verify(TestSupport.settle(board))
             compare(tops(6), data.tops)
             compare(foundationCounts(), data.foundations)
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
@@ -331,7 +331,7 @@ Item {
             if (data.moved)
                 tryCompare(GameNotifier, "moveCount", table.moveCount + 1)
             else
-                wait(0) // the drop is carried out once its callback has returned
+                verify(TestSupport.settle(board)) // a drop is carried out after its callback
             compare(tops(6), data.tops)
             compare(foundationCounts(), data.foundations)
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
@@ -590,7 +590,7 @@ Item {
             doubleTap(card)
             dragOnto(card, foundation(1))
             mouseClick(button("hintButton"))
-            wait(Application.styleHints.mouseDoubleClickInterval + 50)
+            verify(TestSupport.settle(board))
             compare(selection(), null)
             compare(board.messages.currentText, "")
             compare(foundationCounts(), [13, 13, 13, 13])

@@ -208,7 +208,7 @@ Item {
                 tryCompare(GameNotifier, "status", 2)
                 compare(GameNotifier.totalFoundationCards, 52)
             } else {
-                wait(150)
+                verify(TestSupport.settle(board))
                 compare(GameNotifier.moveCount, table.moveCount)
                 compare(GameNotifier.status, 1)
             }
@@ -253,7 +253,7 @@ Item {
             if (data.under === "lost" || data.under === "won")
                 keys.push("Esc", "F10")
             press(keys)
-            wait(150)
+            verify(TestSupport.settle(board))
             compare(GameNotifier.moveCount, moves)
             compare(GameNotifier.canRedo, canRedo)
             compare(tops(2), topsBefore)
@@ -436,7 +436,7 @@ Item {
             openGame(table)
             keyboard().cursorIndex = 2
             keySequence(data.key)
-            wait(50)
+            verify(TestSupport.settle(board))
             compare(selection(), null)
             compare(GameNotifier.moveCount, table.moveCount)
             verify(keyboard().cursorVisible)
@@ -477,7 +477,7 @@ Item {
             if (data.moved)
                 tryCompare(GameNotifier, "moveCount", table.moveCount + 1)
             else
-                wait(50)
+                verify(TestSupport.settle(board))
             compare(GameNotifier.moveCount, table.moveCount + (data.moved ? 1 : 0))
             compare(foundationCounts(), data.foundations)
             compare(selection(), data.moved || !data.before ? null : data.before)

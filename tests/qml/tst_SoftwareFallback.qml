@@ -135,7 +135,10 @@ Rectangle {
 
             mouseMove(control, control.width / 2, control.height / 2)
             tryVerify(() => control.hovered)
-            wait(200) // the highlight's fade
+            // The highlight fades in; the picture is taken once it is whole.
+            const highlight = findChild(control, "softwareHighlight")
+            verify(highlight)
+            tryCompare(highlight, "opacity", 1, 20000)
             const after = grabImage(root)
             // The tint lands on the control, and the window's corner stays as it was.
             // (Every other pixel each way: reading pixels from QML is slow.)

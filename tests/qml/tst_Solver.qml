@@ -137,7 +137,9 @@ Item {
             verify(GameNotifier.moveCard(0, 1, 0, 0))
             verify(!SolverNotifier.thinking)
             verify(!board.solverBar.visible)
-            wait(300)
+            // Once the stopped search has ended and what it found has reached this thread, no
+            // answer has come.
+            verify(TestSupport.finishSolverWork())
             compare(answerSpy.count, 0)
             verify(!board.solverBar.visible)
         }

@@ -90,9 +90,9 @@ Item {
 
         // ---- taps in the order they were made ----
 
-        // A foundation tap 100 ms after a tap on 2♥: the 2♥ tap is settled first, so with the
-        // ace home 2♥ goes there, and with the foundation empty the move is refused and nothing
-        // stays selected (the foundation has no card to select).
+        // A foundation tap while the tap on 2♥ still waits out the double-tap interval: the 2♥
+        // tap is settled first, so with the ace home 2♥ goes there, and with the foundation empty
+        // the move is refused and nothing stays selected (the foundation has no card to select).
         function test_tapOrder_data() {
             return [
                 { tag: "ace of hearts home", hearts: 1, foundation: 2, top: "K♦", moves: 6,
@@ -105,10 +105,9 @@ Item {
         function test_tapOrder(data) {
             openTable(data.hearts)
             mouseClick(topCard(0))
-            wait(100)
             mouseClick(board.foundationRow.pileAt(0))
-            // Whatever was waiting has been settled by now.
-            wait(Application.styleHints.mouseDoubleClickInterval + 100)
+            // Whatever was waiting has been settled, and nothing more is to come.
+            verify(TestSupport.settle(board))
             compare(board.foundationRow.pileAt(0).count, data.foundation)
             compare(GameNotifier.topCardName(LocationType.Tableau, 0), data.top)
             compare(GameNotifier.moveCount, data.moves)
@@ -154,7 +153,7 @@ Item {
             const p = besideThePiles()
             mouseClick(root, p.x, p.y)
             compare(selection(), null)
-            wait(Application.styleHints.mouseDoubleClickInterval + 100)
+            verify(TestSupport.settle(board))
             compare(selection(), null)
             verify(!mark(board.columnAt(1)).visible)
             // Then a tap on 6♦ selects it alone: the 5♣ let go does not jump onto it.

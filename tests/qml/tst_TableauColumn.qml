@@ -207,8 +207,11 @@ Item {
             } else {
                 mouseClick(card, 30, 10)
             }
-            // A single tap is reported only once the double-tap interval has passed.
-            wait(Application.styleHints.mouseDoubleClickInterval + 100)
+            // A single tap is reported only once the double-tap interval has passed; once no
+            // tap is waiting any more, nothing else will be reported.
+            if (data.tapped)
+                tryCompare(tapSpy, "count", data.tapped, 20000)
+            tryVerify(() => !card.tapIsPending, 20000, "a tap still waits")
             compare(tapSpy.count, data.tapped)
             compare(doubleSpy.count, data.doubleTapped)
             if (data.tapped)
