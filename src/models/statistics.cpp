@@ -86,6 +86,7 @@ GameStatistics GameStatistics::recordWin(int moves, int timeSeconds) const
     if (!bestScore || score > *bestScore)
         next.bestScore = score;
     next.gamesWon = saturatingAdd(gamesWon, 1);
+    next.gamesPlayed = std::max(gamesPlayed, next.gamesWon);
     next.totalMoves = saturatingAdd(totalMoves, moves);
     next.totalTimeSeconds = saturatingAdd(totalTimeSeconds, timeSeconds);
     next.currentStreak = streak;
@@ -132,6 +133,15 @@ std::optional<std::chrono::seconds> GameStatistics::bestTime() const
     return std::chrono::seconds(*bestTimeSeconds);
 }
 
+bool GameStatistics::isPossible() const
+{
+    const auto notNegative = [](const std::optional<int> &value) { return value.value_or(0) >= 0; };
+    return gamesPlayed >= 0 && gamesWon >= 0 && totalMoves >= 0 && totalTimeSeconds >= 0
+        && currentStreak >= 0 && bestStreak >= 0 && totalScore >= 0 && notNegative(bestMoves)
+        && notNegative(bestTimeSeconds) && notNegative(bestScore) && gamesWon <= gamesPlayed
+        && currentStreak <= bestStreak;
+}
+
 nlohmann::ordered_json GameStatistics::toJson() const
 {
     Json json = Json::object();
@@ -173,6 +183,10 @@ std::optional<GameStatistics> GameStatistics::fromJson(const nlohmann::ordered_j
         if (!s.lastPlayed)
             return std::nullopt;
     }
+    // Numbers that play cannot produce ("-5 played", a win rate of 1666.7 %) are as unreadable
+    // as a broken text.
+    if (!s.isPossible())
+        return std::nullopt;
     return s;
 }
 

@@ -35,8 +35,9 @@ struct GameStatistics
     // A deal was started at `now`.
     [[nodiscard]] GameStatistics recordGamePlayed(DateTime now = nowLocal()) const;
     // A game was won in `moves` moves and `timeSeconds` whole seconds. The deal itself was
-    // already counted when it started. A negative number counts as 0, and every total stops
-    // at the largest int instead of wrapping round.
+    // already counted when it started; only a game dealt before the statistics were reset is
+    // counted as played here, so that there are never more wins than games played. A negative
+    // number counts as 0, and every total stops at the largest int instead of wrapping round.
     [[nodiscard]] GameStatistics recordWin(int moves, int timeSeconds) const;
     // A game was lost: the streak ends.
     [[nodiscard]] GameStatistics recordLoss() const;
@@ -55,9 +56,14 @@ struct GameStatistics
     // All eleven members, always, in field order; absent values as null, lastPlayed as the
     // local date-time text.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
+    // Whether the numbers could have come from play: no counter or best below zero, no more
+    // wins than games played, no current streak longer than the best one.
+    [[nodiscard]] bool isPossible() const;
+
     // All or nothing; never throws. An absent or null member takes its zero-record value; a
     // member of another type, a number with a fraction or exponent or outside the range of int,
-    // or a lastPlayed that is not a date-time refuses the whole object.
+    // a lastPlayed that is not a date-time, or numbers that are not isPossible() refuse the whole
+    // object.
     [[nodiscard]] static std::optional<GameStatistics> fromJson(const nlohmann::ordered_json &json);
 };
 

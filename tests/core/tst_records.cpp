@@ -225,6 +225,20 @@ private Q_SLOTS:
         QTest::addRow("date as number") << QByteArray(R"({"lastPlayed":1700000000})") << refused;
         QTest::addRow("top-level array") << QByteArray("[]") << refused;
         QTest::addRow("top-level number") << QByteArray("0") << refused;
+        // Numbers that play cannot make are refused like a broken text.
+        QTest::addRow("negative games played") << QByteArray(R"({"gamesPlayed":-5})") << refused;
+        QTest::addRow("negative total score") << QByteArray(R"({"totalScore":-1})") << refused;
+        QTest::addRow("negative best time")
+            << QByteArray(R"({"gamesPlayed":1,"gamesWon":1,"bestTimeSeconds":-60})") << refused;
+        QTest::addRow("more wins than games")
+            << QByteArray(R"({"gamesPlayed":3,"gamesWon":50})") << refused;
+        QTest::addRow("current streak above the best")
+            << QByteArray(R"({"gamesPlayed":9,"gamesWon":9,"currentStreak":4,"bestStreak":3})")
+            << refused;
+        QTest::addRow("as many wins as games")
+            << QByteArray(R"({"gamesPlayed":3,"gamesWon":3,"currentStreak":3,"bestStreak":3})")
+            << std::optional(statistics(
+                   {{"gamesPlayed", 3}, {"gamesWon", 3}, {"currentStreak", 3}, {"bestStreak", 3}}));
         QTest::addRow("top-level string") << QByteArray(R"("{}")") << refused;
     }
 
@@ -270,11 +284,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<GameStatistics>("after");
 
-        QTest::addRow("first win")
+        // A game dealt before the statistics were reset is counted as played when it is won.
+        QTest::addRow("first win after a reset")
             << GameStatistics::zero() << "win 80 200"
-            << statistics({{"gamesWon", 1}, {"totalMoves", 80}, {"totalTimeSeconds", 200},
-                   {"bestMoves", 80}, {"bestTimeSeconds", 200}, {"currentStreak", 1},
-                   {"bestStreak", 1}, {"totalScore", 1680}, {"bestScore", 1680}});
+            << statistics({{"gamesPlayed", 1}, {"gamesWon", 1}, {"totalMoves", 80},
+                   {"totalTimeSeconds", 200}, {"bestMoves", 80}, {"bestTimeSeconds", 200},
+                   {"currentStreak", 1}, {"bestStreak", 1}, {"totalScore", 1680},
+                   {"bestScore", 1680}});
         const GameStatistics oneWin = statistics(
             {{"gamesPlayed", 2}, {"gamesWon", 1}, {"totalMoves", 60}, {"totalTimeSeconds", 70},
                 {"bestMoves", 60}, {"bestTimeSeconds", 70}, {"currentStreak", 1}, {"bestStreak", 1},
@@ -303,6 +319,7 @@ private Q_SLOTS:
         GameStatistics lowerStreak = threeWins;
         lowerStreak.currentStreak = 1;
         GameStatistics lowerStreakWon = lowerStreak;
+        lowerStreakWon.gamesPlayed = 4; // the deal came before a reset, or the record is old
         lowerStreakWon.gamesWon = 4;
         lowerStreakWon.totalMoves = 252;
         lowerStreakWon.totalTimeSeconds = 360;
@@ -329,6 +346,7 @@ private Q_SLOTS:
         GameStatistics nearly = GameStatistics::zero();
         nearly.totalMoves = most - 10;
         GameStatistics nearlyWon = nearly;
+        nearlyWon.gamesPlayed = 1;
         nearlyWon.gamesWon = 1;
         nearlyWon.totalMoves = most;
         nearlyWon.totalTimeSeconds = 60;
@@ -345,14 +363,16 @@ private Q_SLOTS:
         // and so the full time bonus (1000 + 360 + 500 + 100).
         QTest::addRow("win with a negative time")
             << GameStatistics::zero() << "win 80 -3600"
-            << statistics({{"gamesWon", 1}, {"totalMoves", 80}, {"totalTimeSeconds", 0},
-                   {"bestMoves", 80}, {"bestTimeSeconds", 0}, {"currentStreak", 1},
-                   {"bestStreak", 1}, {"totalScore", 1960}, {"bestScore", 1960}});
+            << statistics({{"gamesPlayed", 1}, {"gamesWon", 1}, {"totalMoves", 80},
+                   {"totalTimeSeconds", 0}, {"bestMoves", 80}, {"bestTimeSeconds", 0},
+                   {"currentStreak", 1}, {"bestStreak", 1}, {"totalScore", 1960},
+                   {"bestScore", 1960}});
         QTest::addRow("win with a negative move count")
             << GameStatistics::zero() << "win -5 200"
-            << statistics({{"gamesWon", 1}, {"totalMoves", 0}, {"totalTimeSeconds", 200},
-                   {"bestMoves", 0}, {"bestTimeSeconds", 200}, {"currentStreak", 1},
-                   {"bestStreak", 1}, {"totalScore", 1820}, {"bestScore", 1820}});
+            << statistics({{"gamesPlayed", 1}, {"gamesWon", 1}, {"totalMoves", 0},
+                   {"totalTimeSeconds", 200}, {"bestMoves", 0}, {"bestTimeSeconds", 200},
+                   {"currentStreak", 1}, {"bestStreak", 1}, {"totalScore", 1820},
+                   {"bestScore", 1820}});
     }
 
     void updates()
