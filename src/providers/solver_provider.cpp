@@ -31,15 +31,65 @@ QString describe(const GameState &state, const solver::Move &move)
     return QStringLiteral("move %1 to %2").arg(cardName(*card), onto);
 }
 
+// "7♣ to 8♥", "7♣ to its foundation", "7♠ from its foundation to 8♥".
+QString describeWinningMove(const GameState &state, const solver::Move &move)
+{
+    const auto [from, to] = solver::toLocations(move);
+    const PlayingCard *card = state.topCardPtr(from);
+    if (!card)
+        return {};
+    if (to.type == LocationType::foundation)
+        return QStringLiteral("%1 to its foundation").arg(cardName(*card));
+    const PlayingCard *target = state.topCardPtr(to);
+    const QString onto = target ? cardName(*target) : QString();
+    if (from.type == LocationType::foundation)
+        return QStringLiteral("%1 from its foundation to %2").arg(cardName(*card), onto);
+    return QStringLiteral("%1 to %2").arg(cardName(*card), onto);
+}
+
 struct QuestionAnswer
 {
-    SolverNotifier::Answer kind = SolverNotifier::Undecided;
+    QuestionAnswer(SolverNotifier::Answer kind, QString text, int movesAgo,
+        std::optional<solver::Move> move = std::nullopt)
+        : kind(kind)
+        , text(std::move(text))
+        , movesAgo(movesAgo)
+        , move(move)
+    { }
+
+    SolverNotifier::Answer kind;
     QString text;
-    int movesAgo = 0;
+    int movesAgo;
+    std::optional<solver::Move> move; // for a WinningMove answer
+    std::vector<solver::Move> line; // a winning line from the position asked about
 };
 
-QuestionAnswer answerQuestion(
-    const GameState &state, std::chrono::milliseconds budget, const std::atomic<bool> *stop)
+// Where `state` lies on `line` played from `from`: the rest of the line from there, which still
+// wins; nothing when the game has left the line.
+std::optional<std::vector<solver::Move>> restOfLine(
+    const GameState &state, const GameState &from, const std::vector<solver::Move> &line)
+{
+    GameState at = from;
+    for (std::size_t i = 0;; ++i) {
+        if (at.tableau == state.tableau && at.foundations == state.foundations)
+            return std::vector<solver::Move>(line.begin() + std::ptrdiff_t(i), line.end());
+        if (i == line.size())
+            return std::nullopt;
+        const auto [source, target] = solver::toLocations(line[i]);
+        std::optional<GameState> next = GameEngine::executeMove(at, source, target);
+        if (!next)
+            return std::nullopt;
+        at = std::move(*next);
+    }
+}
+
+// Answers "Can I still win?", or with `forMove` "Show a Winning Move". A line found before
+// (`line` from `lineFrom`) that the game still follows answers without a search: asked again
+// and again, the moves shown then make progress along one line instead of wavering between
+// the lines of fresh searches.
+QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds budget,
+    const std::atomic<bool> *stop, bool forMove, const GameState *lineFrom,
+    const std::vector<solver::Move> &line)
 {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + budget;
@@ -47,13 +97,28 @@ QuestionAnswer answerQuestion(
         return std::max(
             milliseconds(1), duration_cast<milliseconds>(deadline - steady_clock::now()));
     };
-    solver::Solver solver(solver::Budget {0, remaining(), std::size_t {64} << 20});
-    const solver::Result now = solver.solve(state, stop);
+    solver::Result now;
+    if (auto rest = lineFrom ? restOfLine(state, *lineFrom, line) : std::nullopt) {
+        now.outcome = solver::Outcome::won;
+        now.moves = std::move(*rest);
+    } else {
+        solver::Solver solver(solver::Budget {0, remaining(), std::size_t {64} << 20});
+        now = solver.solve(state, stop);
+    }
     if (now.outcome == solver::Outcome::won) {
-        if (now.moves.empty())
-            return {SolverNotifier::Winnable, QStringLiteral("Still winnable"), 0};
-        return {SolverNotifier::Winnable,
-            QStringLiteral("Still winnable: next, %1").arg(describe(state, now.moves.front())), 0};
+        QuestionAnswer answer {SolverNotifier::Winnable,
+            forMove ? QStringLiteral("The game is won") : QStringLiteral("Still winnable"), 0};
+        if (!now.moves.empty() && forMove) {
+            answer = {SolverNotifier::WinningMove,
+                QStringLiteral("Winning move: %1")
+                    .arg(describeWinningMove(state, now.moves.front())),
+                0, now.moves.front()};
+        } else if (!now.moves.empty()) {
+            answer.text = QStringLiteral("Still winnable: next, %1")
+                              .arg(describe(state, now.moves.front()));
+        }
+        answer.line = std::move(now.moves);
+        return answer;
     }
     if (now.outcome == solver::Outcome::undecided)
         return {SolverNotifier::Undecided, QStringLiteral("Could not decide in time"), 0};
@@ -63,12 +128,19 @@ QuestionAnswer answerQuestion(
     GameState earlier = state;
     for (int back = 1;; ++back) {
         std::optional<GameState> previous = GameEngine::undo(earlier);
+        // Back at the deal's first position, which is lost too: it never was winnable.
         if (!previous)
-            return {SolverNotifier::NoLongerWinnable,
-                QStringLiteral("No longer winnable — this deal could not be won"), 0};
+            return {SolverNotifier::NotWinnable, QStringLiteral("This deal cannot be won"), 0};
         earlier = std::move(*previous);
         solver::Solver step(solver::Budget {0, remaining(), std::size_t {64} << 20});
         const solver::Result result = step.solve(earlier, stop);
+        if (result.outcome == solver::Outcome::won && forMove) {
+            return {SolverNotifier::NoLongerWinnable,
+                back == 1 ? QStringLiteral("No move wins any more — it was winnable 1 move ago")
+                          : QStringLiteral("No move wins any more — it was winnable %1 moves ago")
+                                .arg(back),
+                back};
+        }
         if (result.outcome == solver::Outcome::won) {
             return {SolverNotifier::NoLongerWinnable,
                 back == 1 ? QStringLiteral("No longer winnable — it was 1 move ago")
@@ -76,7 +148,10 @@ QuestionAnswer answerQuestion(
                 back};
         }
         if (result.outcome == solver::Outcome::undecided)
-            return {SolverNotifier::NoLongerWinnable, QStringLiteral("No longer winnable"), 0};
+            return {SolverNotifier::NoLongerWinnable,
+                forMove ? QStringLiteral("No move wins any more")
+                        : QStringLiteral("No longer winnable"),
+                0};
     }
 }
 
@@ -109,20 +184,42 @@ SolverNotifier::~SolverNotifier()
 
 void SolverNotifier::askCanStillWin()
 {
+    ask(false);
+}
+
+void SolverNotifier::askWinningMove()
+{
+    ask(true);
+}
+
+void SolverNotifier::ask(bool forMove)
+{
     cancelQuestion();
     const std::shared_ptr<const GameState> state = m_game.state();
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_questionStop = stop;
     const quint64 generation = ++m_questionGeneration;
+    m_seekingMove = forMove;
     setThinking(true);
-    m_pool.start([this, state, stop, generation, budget = m_questionBudget] {
-        const QuestionAnswer answer = answerQuestion(*state, budget, stop.get());
+    m_pool.start([this, state, stop, generation, forMove, budget = m_questionBudget,
+                     lineFrom = m_lineFrom, line = m_line] {
+        auto answer = std::make_shared<QuestionAnswer>(
+            answerQuestion(*state, budget, stop.get(), forMove, lineFrom.get(), line));
         QMetaObject::invokeMethod(
             this,
-            [this, generation, answer] {
+            [this, generation, state, shared = std::move(answer)] {
                 if (generation != m_questionGeneration)
                     return; // a stale answer: the position has changed since
+                const QuestionAnswer &answer = *shared;
+                if (!answer.line.empty()) {
+                    m_lineFrom = state;
+                    m_line = answer.line;
+                }
                 setThinking(false);
+                if (answer.move) {
+                    const auto [from, to] = solver::toLocations(*answer.move);
+                    Q_EMIT winningMove(int(from.type), from.index, int(to.type), to.index);
+                }
                 Q_EMIT answered(answer.kind, answer.text, answer.movesAgo);
             },
             Qt::QueuedConnection);

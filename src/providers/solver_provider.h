@@ -7,20 +7,26 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
+
+#include "models/game_state.h"
+#include "solver/position.h"
 
 namespace quillmar {
 
 class GameNotifier;
 
-/// Runs the solver for the game, off the user-interface thread: "Can I still win?" on the
-/// current position, and the drawing of winnable deals. Every request carries a generation;
-/// an answer whose generation is no longer current (a move was made, a new question asked,
-/// a new deal started) is dropped, and the running search is told to stop.
+/// Runs the solver for the game, off the user-interface thread: "Can I still win?" and "Show a
+/// Winning Move" on the current position, and the drawing of winnable deals. Every request carries
+/// a generation; an answer whose generation is no longer current (a move was made, a new question
+/// asked, a new deal started) is dropped, and the running search is told to stop.
 class SolverNotifier : public QObject
 {
     Q_OBJECT
-    /// A "Can I still win?" question is being worked on.
+    /// A "Can I still win?" or "Show a Winning Move" question is being worked on.
     Q_PROPERTY(bool thinking READ thinking NOTIFY thinkingChanged)
+    /// The question being worked on asks for a winning move.
+    Q_PROPERTY(bool seekingMove READ seekingMove NOTIFY thinkingChanged)
     /// A winnable deal is being drawn.
     Q_PROPERTY(bool dealing READ dealing NOTIFY dealingChanged)
 
@@ -29,6 +35,8 @@ public:
         Winnable = 1, // text names the next move
         NoLongerWinnable = 2, // movesAgo > 0: undoing that many moves makes it winnable again
         Undecided = 3, // the search ran out of time
+        NotWinnable = 4, // the deal cannot be won, not even from its start
+        WinningMove = 5, // text names the next move of a winning line, given by winningMove()
     };
     Q_ENUM(Answer)
 
@@ -41,6 +49,7 @@ public:
     ~SolverNotifier() override;
 
     [[nodiscard]] bool thinking() const { return m_thinking; }
+    [[nodiscard]] bool seekingMove() const { return m_thinking && m_seekingMove; }
     [[nodiscard]] bool dealing() const { return m_dealing; }
     /// No search is running or waiting to run. The answer of the last one may still be queued
     /// for delivery on this object's thread.
@@ -49,6 +58,13 @@ public:
     /// Starts answering whether the current game can still be won; the answer comes as
     /// answered(). A move, undo, redo or new deal before then cancels the question.
     Q_INVOKABLE void askCanStillWin();
+    /// Starts looking for the next move of a winning line from the current position. Answered
+    /// by winningMove() and answered(WinningMove, …) when the position can be won; by
+    /// answered(NoLongerWinnable, …) with the way back to the last winnable position, or
+    /// answered(NotWinnable, …), when it cannot. Cancelled like askCanStillWin().
+    Q_INVOKABLE void askWinningMove();
+    /// Drops the question being worked on: no answer comes.
+    Q_INVOKABLE void cancelQuestion();
     /// Changes the time a question may take (tests on a busy machine give it more).
     Q_INVOKABLE void setQuestionBudgetMs(int ms)
     {
@@ -62,11 +78,14 @@ public:
 Q_SIGNALS:
     /// kind is an Answer; text is the message to show.
     void answered(int kind, const QString &text, int movesAgo);
+    /// The next move of a winning line: the top card of the pile (fromType, fromIndex) goes to
+    /// (toType, toIndex). Comes just before answered(WinningMove, …).
+    void winningMove(int fromType, int fromIndex, int toType, int toIndex);
     void thinkingChanged();
     void dealingChanged();
 
 private:
-    void cancelQuestion();
+    void ask(bool forMove);
     void setThinking(bool on);
     void setDealing(bool on);
 
@@ -77,9 +96,13 @@ private:
     quint64 m_questionGeneration = 0;
     quint64 m_dealGeneration = 0;
     bool m_thinking = false;
+    bool m_seekingMove = false;
     bool m_dealing = false;
     bool m_applyingDeal = false;
     std::chrono::milliseconds m_questionBudget = defaultQuestionBudget;
+    // The last winning line found, and the position it starts from.
+    std::shared_ptr<const GameState> m_lineFrom;
+    std::vector<solver::Move> m_line;
 };
 
 } // namespace quillmar

@@ -68,6 +68,7 @@ Page {
         { keys: KeySequences.textOf("undo"), action: "Undo" },
         { keys: KeySequences.textOf("redo"), action: "Redo" },
         { keys: KeySequences.textOf("hint"), action: "Hint" },
+        { keys: KeySequences.textOf("winningMove"), action: "Show a winning move (the solver picks it)" },
         { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
         { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
         { keys: KeySequences.textOf("gameMenu"), action: "Game menu" },

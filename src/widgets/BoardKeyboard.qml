@@ -226,6 +226,11 @@ Item {
         onActivated: keyboard.board._showHint()
     }
     Shortcut {
+        sequences: KeySequences.of("winningMove")
+        enabled: keyboard.active
+        onActivated: keyboard.board._showWinningMove()
+    }
+    Shortcut {
         sequences: KeySequences.of("finish")
         enabled: keyboard.active && keyboard.board.finishButton.visible
         onActivated: keyboard.board._startAutoComplete()

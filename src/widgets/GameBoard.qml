@@ -322,6 +322,13 @@ Item {
         messages.show("Move " + hint.cardText + " to " + hint.targetText, Theme.mint, 3000)
     }
 
+    // Asks the solver for the next move of a winning line. Play goes on meanwhile; the answer
+    // marks the card as a hint does (SolverAnswerBar names the move, or the way back).
+    function _showWinningMove(): void {
+        board._settlePendingTap()
+        SolverNotifier.askWinningMove()
+    }
+
     function _showMenu(): void {
         board._settlePendingTap()
         menuSheet.open()
@@ -816,6 +823,7 @@ Item {
         objectName: "menuSheet"
         onNewGameChosen: board._startNewGame()
         onPlayDealRequested: dealDialog.open()
+        onWinningMoveRequested: board._showWinningMove()
     }
 
     DealNumberDialog {
@@ -839,6 +847,15 @@ Item {
         onUndoRequested: function(moves) {
             SolverNotifier.undoMoves(moves)
             board.selection.clearSelection()
+        }
+    }
+
+    // A winning move found: its card is selected, so a tap on the target makes the move.
+    Connections {
+        target: SolverNotifier
+        function onWinningMove(fromType: int, fromIndex: int, toType: int, toIndex: int) {
+            board._settlePendingTap()
+            board.selection.selectCard(fromType, fromIndex)
         }
     }
 

@@ -17,6 +17,7 @@ Drawer {
         { key: "newGame", text: "New Game", icon: "filled/refresh" },
         { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
         { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
+        { key: "winningMove", text: "Show a Winning Move", icon: "filled/lightbulb" },
         { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
         { key: "settings", text: "Settings", icon: "filled/settings" },
         { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
@@ -27,6 +28,8 @@ Drawer {
     signal newGameChosen()
     // "Play Deal #…" was chosen: the board asks for the number.
     signal playDealRequested()
+    // "Show a Winning Move" was chosen: the board asks the solver.
+    signal winningMoveRequested()
 
     property bool _playDealPending: false
 
@@ -48,6 +51,9 @@ Drawer {
         case "canStillWin":
             // Answered later by SolverNotifier.answered(); play goes on meanwhile.
             SolverNotifier.askCanStillWin()
+            break
+        case "winningMove":
+            sheet.winningMoveRequested()
             break
         case "mainMenu":
             Router.popToFirst()

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quillmar
 
-// The answer to "Can I still win?": "Checking…" while the solver works, then its answer. A
-// "no longer winnable" answer that knows where the game was lost offers to undo back to that
-// point. Any change of the game takes the bar away (the question, if still open, is cancelled
+// The answers to "Can I still win?" and "Show a Winning Move": "Checking…" or "Thinking…" while
+// the solver works (with a button that drops the question), then its answer. A "no longer
+// winnable" answer that knows where the game was lost offers to undo back to that point. Any change of the game takes the bar away (the question, if still open, is cancelled
 // by the solver controller). The bar covers only itself; everything else stays playable.
 Rectangle {
     id: bar
@@ -15,6 +15,7 @@ Rectangle {
     property string text: ""
     property int movesAgo: 0
     readonly property alias undoButton: undoButton
+    readonly property alias cancelButton: cancelButton
     readonly property alias label: label
 
     signal undoRequested(int moves)
@@ -22,7 +23,10 @@ Rectangle {
     visible: kind !== 0
     implicitHeight: Math.max(48, row.implicitHeight + 16)
     radius: 8
-    color: kind === SolverNotifier.NoLongerWinnable ? Theme.darkBlue : Theme.deepTeal
+    readonly property bool _lost: kind === SolverNotifier.NoLongerWinnable
+                                  || kind === SolverNotifier.NotWinnable
+
+    color: _lost ? Theme.darkBlue : Theme.deepTeal
 
     // Winnable and undecided answers go away by themselves.
     Timer {
@@ -37,7 +41,7 @@ Rectangle {
             if (SolverNotifier.thinking) {
                 hideTimer.stop()
                 bar.kind = -1
-                bar.text = "Checking…"
+                bar.text = SolverNotifier.seekingMove ? "Thinking…" : "Checking…"
                 bar.movesAgo = 0
             } else if (bar.kind === -1) {
                 bar.kind = 0
@@ -47,7 +51,7 @@ Rectangle {
             bar.kind = kind
             bar.text = text
             bar.movesAgo = movesAgo
-            if (kind === SolverNotifier.NoLongerWinnable)
+            if (bar._lost)
                 hideTimer.stop()
             else
                 hideTimer.restart()
@@ -78,6 +82,7 @@ Rectangle {
             objectName: "solverAnswer"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - (undoButton.visible ? undoButton.width + row.spacing : 0)
+                   - (cancelButton.visible ? cancelButton.width + row.spacing : 0)
             text: bar.text
             color: Theme.lightText
             font.family: Theme.bodyFont
@@ -103,6 +108,26 @@ Rectangle {
             SoftwareFallback {
                 target: undoButton.background
                 control: undoButton
+                shadow: false
+            }
+        }
+        Button {
+            id: cancelButton
+
+            objectName: "solverCancelButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.kind === -1
+            text: "Cancel"
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.mint
+            Keys.onReturnPressed: cancelButton.clicked()
+            Keys.onEnterPressed: cancelButton.clicked()
+            onClicked: SolverNotifier.cancelQuestion()
+
+            SoftwareFallback {
+                target: cancelButton.background
+                control: cancelButton
                 shadow: false
             }
         }

@@ -4,7 +4,8 @@ import QtTest
 import Quillmar
 import QuillmarTest
 
-// "Can I still win?", "Play Deal #…" and "Winnable deals only" through the real game screen.
+// "Can I still win?", "Show a Winning Move", "Play Deal #…" and "Winnable deals only" through
+// the real game screen.
 Item {
     id: root
 
@@ -97,7 +98,79 @@ Item {
             verify(!board.solverBar.undoButton.visible)
         }
 
-        function test_lostWithUndo() {
+        // The winning move is named in the bar and its card is selected, as a hint selects it:
+        // a tap on the target makes the move. From the menu and from the keyboard.
+        function test_winningMove_data() {
+            return [{ tag: "menu", key: "" }, { tag: "keyboard", key: "W" }]
+        }
+
+        function test_winningMove(data) {
+            openGame(oneMoveToWin)
+            if (data.key) {
+                tryVerify(() => board.activeFocus, 5000, "the table has the keyboard")
+                keySequence(data.key)
+            } else {
+                chooseFromMenu("winningMove")
+            }
+            tryCompare(answerSpy, "count", 1)
+            compare(answerSpy.signalArguments[0][0], SolverNotifier.WinningMove)
+            compare(board.solverBar.label.text, "Winning move: 2♥ to 3♥")
+            verify(board.solverBar.visible)
+            verify(!board.solverBar.undoButton.visible)
+            verify(!board.solverBar.cancelButton.visible)
+            verify(SelectionNotifier.hasSelection)
+            compare(SelectionNotifier.selectedType, LocationType.Tableau)
+            compare(SelectionNotifier.selectedIndex, 0)
+            board._onTableauTap(1)
+            tryCompare(GameNotifier, "moveCount", 1)
+            compare(GameNotifier.topCardName(0, 1), "2♥")
+            verify(!board.solverBar.visible)
+        }
+
+        // While the solver works the bar says so quietly and offers to drop the question.
+        function test_thinkingCancelled() {
+            openGame(returnToWin)
+            SolverNotifier.askWinningMove()
+            verify(board.solverBar.visible)
+            compare(board.solverBar.label.text, "Thinking…")
+            verify(board.solverBar.cancelButton.visible)
+            board.solverBar.cancelButton.clicked()
+            verify(!SolverNotifier.thinking)
+            verify(!board.solverBar.visible)
+            verify(!SelectionNotifier.hasSelection)
+
+            // "Can I still win?" says "Checking…"; only its answer comes.
+            SolverNotifier.askCanStillWin()
+            compare(board.solverBar.label.text, "Checking…")
+            tryCompare(answerSpy, "count", 1)
+            compare(answerSpy.signalArguments[0][0], SolverNotifier.Winnable)
+            verify(!SelectionNotifier.hasSelection)
+        }
+
+        // A deal that cannot be won is not "no longer" winnable: it never was.
+        function test_notWinnableFromTheStart_data() {
+            return [{ tag: "can I still win", key: "canStillWin" },
+                    { tag: "winning move", key: "winningMove" }]
+        }
+
+        function test_notWinnableFromTheStart(data) {
+            openGame(oneMoveToWin)
+            verify(GameNotifier.newNumberedGame(445))
+            chooseFromMenu(data.key)
+            tryCompare(answerSpy, "count", 1)
+            compare(answerSpy.signalArguments[0][0], SolverNotifier.NotWinnable)
+            compare(board.solverBar.label.text, "This deal cannot be won")
+            verify(board.solverBar.visible)
+            verify(!board.solverBar.undoButton.visible)
+            compare(board.solverBar.color, Theme.darkBlue)
+        }
+
+        function test_lostWithUndo_data() {
+            return [{ tag: "can I still win", key: "canStillWin", text: "No longer winnable — it was " },
+                    { tag: "winning move", key: "winningMove", text: "No move wins any more — it was winnable " }]
+        }
+
+        function test_lostWithUndo(data) {
             openGame(oneMoveToWin)
             // Numbered deal 34 is winnable, and these four moves lose it.
             verify(GameNotifier.newNumberedGame(34))
@@ -105,14 +178,14 @@ Item {
             verify(GameNotifier.moveCard(0, 9, 0, 6))
             verify(GameNotifier.moveCard(0, 9, 0, 0))
             verify(GameNotifier.moveCard(0, 9, 0, 10))
-            chooseFromMenu("canStillWin")
+            chooseFromMenu(data.key)
             tryCompare(answerSpy, "count", 1, 10000)
             compare(answerSpy.signalArguments[0][0], SolverNotifier.NoLongerWinnable)
             const back = answerSpy.signalArguments[0][2]
             verify(back >= 1 && back <= 4, back)
-            compare(board.solverBar.label.text, back === 1
-                    ? "No longer winnable — it was 1 move ago"
-                    : "No longer winnable — it was " + back + " moves ago")
+            compare(board.solverBar.label.text,
+                    data.text + (back === 1 ? "1 move ago" : back + " moves ago"))
+            compare(board.solverBar.undoButton.text, "Undo " + back)
             verify(board.solverBar.undoButton.visible)
             // The button has just appeared: let its row place it before clicking.
             waitForItemPolished(board.solverBar.undoButton.parent)
