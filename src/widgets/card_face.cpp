@@ -251,7 +251,8 @@ QImage scaledPicture(const QImage &picture, QSize size)
     QMutexLocker lock(&cacheMutex);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        if (cache.size() > 96)
+        // The twelve court pictures at two sizes; they are scaled only while faces are painted.
+        if (cache.size() >= 24)
             cache.clear();
         it = cache.insert(
             key, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -373,35 +374,43 @@ QImage CardFace::faceImage(qreal devicePixelRatio) const
     return faceImage(m_suit, m_rank, m_cardWidth, devicePixelRatio, m_pictureDirectory);
 }
 
+namespace {
+
+// The faces painted so far, newest last. A table draws every card of one size from its deck's
+// sheet, so the faces it needs are those of its current size, and while a resize is under way
+// those of the size before: faces of older sizes are dropped as soon as a third size is
+// painted. (A cache bounded by bytes alone filled up, in a long sitting of resizes and moves
+// between screens, with faces of sizes that no window showed any more.)
+struct CachedFace
+{
+    QString size; // width, density and pictures
+    int suit = 0;
+    int rank = 0;
+    QImage image;
+};
+constexpr int cachedFaceSizes = 2;
+std::vector<CachedFace> faceCache;
+
+} // namespace
+
 QImage CardFace::faceImage(
     int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures)
 {
-    // Enough for every face of a table at two sizes at once (a resize in progress) at any
-    // density, and bounded: about 64 MB at the most.
-    constexpr qsizetype cacheLimit = 64 * 1024 * 1024;
-    struct Face
-    {
-        QString key;
-        QImage image;
-    };
-    static std::vector<Face> cache; // newest last
-    static qsizetype cacheBytes = 0;
-
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                            .arg(suit)
-                            .arg(rank)
-                            .arg(cardWidth, 0, 'g', 10)
-                            .arg(devicePixelRatio, 0, 'g', 10)
-                            .arg(pictures);
+    const QString size = QStringLiteral("%1/%2/%3")
+                             .arg(cardWidth, 0, 'g', 10)
+                             .arg(devicePixelRatio, 0, 'g', 10)
+                             .arg(pictures);
     {
         QMutexLocker lock(&cacheMutex);
-        const auto it = std::find_if(
-            cache.begin(), cache.end(), [&key](const Face &face) { return face.key == key; });
-        if (it != cache.end()) {
-            Face face = std::move(*it);
-            cache.erase(it);
-            cache.push_back(std::move(face));
-            return cache.back().image;
+        const auto it
+            = std::find_if(faceCache.begin(), faceCache.end(), [&](const CachedFace &face) {
+                  return face.suit == suit && face.rank == rank && face.size == size;
+              });
+        if (it != faceCache.end()) {
+            CachedFace face = std::move(*it);
+            faceCache.erase(it);
+            faceCache.push_back(std::move(face));
+            return faceCache.back().image;
         }
     }
 
@@ -417,13 +426,24 @@ QImage CardFace::faceImage(
     }
 
     QMutexLocker lock(&cacheMutex);
-    cache.push_back({key, image});
-    cacheBytes += image.sizeInBytes();
-    while (cacheBytes > cacheLimit && cache.size() > 1) {
-        cacheBytes -= cache.front().image.sizeInBytes();
-        cache.erase(cache.begin());
+    faceCache.push_back({size, suit, rank, image});
+    // The sizes used most recently, newest first; the faces of any other size go.
+    QStringList kept;
+    for (auto it = faceCache.rbegin(); it != faceCache.rend() && kept.size() < cachedFaceSizes;
+         ++it) {
+        if (!kept.contains(it->size))
+            kept.append(it->size);
     }
+    faceCache.erase(std::remove_if(faceCache.begin(), faceCache.end(),
+                        [&kept](const CachedFace &face) { return !kept.contains(face.size); }),
+        faceCache.end());
     return image;
+}
+
+qsizetype CardFace::cachedFaceCount()
+{
+    QMutexLocker lock(&cacheMutex);
+    return qsizetype(faceCache.size());
 }
 
 QRect CardFace::opaqueRect(qreal cardWidth, qreal devicePixelRatio)

@@ -92,6 +92,8 @@ public:
     // cache.
     static QImage faceImage(
         int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures);
+    // How many faces that cache holds: those of the two sizes painted last, at the most.
+    static qsizetype cachedFaceCount();
 
     // Paints the card with its top-left corner at the painter's origin, `width` wide and
     // width / 0.625 high; its shadow reaches up to `shadowMargin` beyond that box. For a jack,

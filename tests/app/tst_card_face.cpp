@@ -195,6 +195,7 @@ private Q_SLOTS:
     void hiddenPart();
     void coveredCardsLookTheSame_data();
     void coveredCardsLookTheSame();
+    void faceCacheKeepsTwoSizes();
 };
 
 void TestCardFace::initTestCase()
@@ -777,6 +778,27 @@ void TestCardFace::coveredCardsLookTheSame()
         painter.end();
         QCOMPARE(differingPixels(whole, laid), 0);
     }
+}
+
+// A long sitting resizes the window and moves it between screens again and again: the faces of
+// sizes no longer shown are not kept, only those of the last two sizes painted (a resize under
+// way shows both), and a face of a kept size is not painted again.
+void TestCardFace::faceCacheKeepsTwoSizes()
+{
+    const QString pictures = CardFace().pictureDirectory();
+    for (const qreal dpr : {1.0, 2.0}) {
+        for (int width = 40; width <= 130; width += 10) {
+            for (int rank = 9; rank < 12; ++rank)
+                static_cast<void>(CardFace::faceImage(0, rank, width, dpr, pictures));
+        }
+    }
+    QCOMPARE(CardFace::cachedFaceCount(), 6);
+    const QImage kept = CardFace::faceImage(0, 9, 120, 2, pictures);
+    QCOMPARE(CardFace::cachedFaceCount(), 6);
+    QCOMPARE(kept.size(), QSize(qCeil((120 + 12) * 2.0), qCeil((120 / 0.625 + 12) * 2.0)));
+    // A third size lets the older of the two go.
+    static_cast<void>(CardFace::faceImage(0, 9, 75, 1, pictures));
+    QCOMPARE(CardFace::cachedFaceCount(), 4);
 }
 
 QTEST_MAIN(TestCardFace)
