@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -51,6 +52,10 @@ class GameNotifier : public QObject
 public:
     /// The pause between two moves of autoComplete().
     static constexpr int autoCompleteStepMs = 50;
+    /// A game in progress is saved this long after the first change since its last save, so
+    /// that a crash or a power cut costs at most about a second of play, and a run of quick
+    /// moves makes one write, not one per move.
+    static constexpr int autosaveDelayMs = 1000;
 
     GameNotifier(StorageService &storage, AudioService &audio, StatisticsNotifier &statistics,
         QObject *parent = nullptr);
@@ -113,8 +118,11 @@ public:
     /// Unless a game with moves is already in progress, takes the saved game when it is in
     /// progress with at least one move. Returns whether the current game is now resumable.
     Q_INVOKABLE bool restoreSavedGame();
-    /// Saves the current game when it is in progress with at least one move.
+    /// Saves the current game when it is in progress with at least one move. Moves, undo and
+    /// redo also save it by themselves, at most once every autosaveDelayMs.
     Q_INVOKABLE void saveGameIfResumable();
+    /// True while a change of the game waits for its save.
+    Q_INVOKABLE bool hasPendingSave() const { return m_autosave.isActive(); }
 
     [[nodiscard]] int status() const { return int(m_state->status); }
     [[nodiscard]] int moveCount() const { return m_state->moveCount; }
@@ -165,6 +173,7 @@ private:
     /// and redo leave it alone.
     quint64 m_deal = 0;
     Dealer m_dealer;
+    QTimer m_autosave;
     QList<QObject *> m_tableau;
     QList<QObject *> m_foundations;
 };
