@@ -35,7 +35,7 @@ public:
     static inline const QString statisticsKey = QStringLiteral("statistics");
 
     /// The longest record text that is read. A saved game is the largest record: the 52 cards
-    /// and a history of about 180 bytes a move make some 40 KB after 200 moves, so 1 MiB holds a
+    /// and a history of about 200 bytes a move make some 44 KB after 200 moves, so 1 MiB holds a
     /// game of over 5,000 moves. A text beyond it is damage (or someone else's data), and reading
     /// it would cost seconds and memory at every start.
     static constexpr qsizetype largestRecordText = 1024 * 1024;
