@@ -8,6 +8,9 @@ import Quillmar
 ApplicationWindow {
     id: window
 
+    // A message about saving may name a folder: it stays a little longer than a hint.
+    readonly property int _savingNoticeMs: 6000
+
     // Big enough for full-size cards on the table, as far as the screen allows.
     width: Math.min(1100, Screen.desktopAvailableWidth)
     height: Math.min(860, Screen.desktopAvailableHeight)
@@ -38,6 +41,9 @@ ApplicationWindow {
             window.width = placed.width
             window.height = placed.height
         }
+        const notice = SavingNotifier.openingNotice()
+        if (notice !== "")
+            savingMessages.show(notice, Theme.darkBlue, window._savingNoticeMs)
     }
     onXChanged: geometrySaver.restart()
     onYChanged: geometrySaver.restart()
@@ -64,6 +70,22 @@ ApplicationWindow {
     // application sent away.
     GameSaver {
         window: window
+    }
+
+    // What the player is told about saving (the store cannot be written, or can again), over
+    // whichever screen is in front; play goes on under it.
+    MessageQueue {
+        id: savingMessages
+        objectName: "savingMessages"
+        anchors.fill: parent
+        z: 1000
+    }
+
+    Connections {
+        target: SavingNotifier
+        function onNotice(text: string) {
+            savingMessages.show(text, Theme.darkBlue, window._savingNoticeMs)
+        }
     }
 
     // Quitting from the keyboard is closing the window, so it saves the same way. Unlike the

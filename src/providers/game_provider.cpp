@@ -37,6 +37,9 @@ GameNotifier::GameNotifier(
     for (int i = 0; i < foundationCount; ++i)
         m_foundations.append(new PileModel(this));
     updatePiles();
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(autosaveDelayMs);
+    connect(&m_autosave, &QTimer::timeout, this, &GameNotifier::saveGameIfResumable);
 }
 
 GameNotifier::~GameNotifier() = default;
@@ -68,6 +71,10 @@ void GameNotifier::install(std::shared_ptr<const GameState> state)
     m_canAutoComplete = GameEngine::canAutoComplete(*m_state);
     updatePiles();
     Q_EMIT stateChanged();
+    // The save waits for its timer, off the path from the tap to the drawn move; later changes
+    // ride along with it. A game that has ended or was never moved is not saved.
+    if (resumable() && !m_autosave.isActive())
+        m_autosave.start();
 }
 
 template<typename Task>
@@ -294,13 +301,16 @@ bool GameNotifier::restoreSavedGame()
     if (m_state->status == GameStatus::inProgress && m_state->moveCount != 0)
         return resumable();
     std::optional<GameState> saved = m_storage.loadGameState();
-    if (saved && GameEngine::canResume(*saved))
+    if (saved && GameEngine::canResume(*saved)) {
         replaceGame(std::make_shared<const GameState>(std::move(*saved)));
+        m_autosave.stop(); // it is stored already
+    }
     return resumable();
 }
 
 void GameNotifier::saveGameIfResumable()
 {
+    m_autosave.stop();
     if (resumable())
         m_storage.saveGameState(recordToStore());
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -52,6 +53,10 @@ class GameNotifier : public QObject
 public:
     /// The pause between two moves of autoComplete().
     static constexpr int autoCompleteStepMs = 50;
+    /// A game in progress is saved this long after the first change since its last save, so
+    /// that a crash or a power cut costs at most about a second of play, and a run of quick
+    /// moves makes one write, not one per move.
+    static constexpr int autosaveDelayMs = 1000;
 
     GameNotifier(StorageService &storage, AudioService &audio, StatisticsNotifier &statistics,
         QObject *parent = nullptr);
@@ -114,7 +119,8 @@ public:
     /// Unless a game with moves is already in progress, takes the saved game when it is in
     /// progress with at least one move. Returns whether the current game is now resumable.
     Q_INVOKABLE bool restoreSavedGame();
-    /// Saves the current game when it is in progress with at least one move.
+    /// Saves the current game when it is in progress with at least one move. Moves, undo and
+    /// redo also save it by themselves, at most once every autosaveDelayMs.
     Q_INVOKABLE void saveGameIfResumable();
     /// The current game as it is stored: when the wall clock has been moved while the game was
     /// open, its times are moved with it, so that the stored start time is again the wall
@@ -124,6 +130,8 @@ public:
     /// The clock that times the game in play (see PlayClock); tests hand in one they can move.
     /// It is restarted with every game put in place.
     void setClock(PlayClock clock);
+    /// True while a change of the game waits for its save.
+    Q_INVOKABLE bool hasPendingSave() const { return m_autosave.isActive(); }
 
     [[nodiscard]] int status() const { return int(m_state->status); }
     [[nodiscard]] int moveCount() const { return m_state->moveCount; }
@@ -176,6 +184,7 @@ private:
     /// and redo leave it alone.
     quint64 m_deal = 0;
     Dealer m_dealer;
+    QTimer m_autosave;
     QList<QObject *> m_tableau;
     QList<QObject *> m_foundations;
 };

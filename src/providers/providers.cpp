@@ -4,6 +4,7 @@
 
 #include "providers/game_provider.h"
 #include "providers/preferences_provider.h"
+#include "providers/saving_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
@@ -29,6 +30,7 @@ Providers::~Providers()
     // Controllers first (they use the services), then the players. The solver's threads stop
     // before the game they deal into goes.
     m_solver.reset();
+    m_saving.reset();
     m_preferences.reset();
     m_selection.reset();
     m_game.reset();
@@ -55,6 +57,13 @@ PreferenceStore &Providers::preferenceStore()
     if (!m_store)
         throw std::logic_error("Providers needs the opened preference store");
     return *m_store;
+}
+
+SavingNotifier *Providers::saving()
+{
+    if (!m_saving)
+        m_saving = std::make_unique<SavingNotifier>(preferenceStore());
+    return m_saving.get();
 }
 
 StorageService &Providers::storageService()

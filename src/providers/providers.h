@@ -11,6 +11,7 @@ namespace quillmar {
 class GameNotifier;
 class PreferenceStore;
 class PreferencesNotifier;
+class SavingNotifier;
 class SolverNotifier;
 class SelectionNotifier;
 class SettingsNotifier;
@@ -54,6 +55,8 @@ public:
     /// The options stored beside the settings record, each under its own key.
     [[nodiscard]] PreferencesNotifier *preferences();
     [[nodiscard]] SolverNotifier *solver();
+    /// Tells the player when changes stop reaching the disk, and when they reach it again.
+    [[nodiscard]] SavingNotifier *saving();
 
 private:
     PreferenceStore *m_store;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<SelectionNotifier> m_selection;
     std::unique_ptr<PreferencesNotifier> m_preferences;
     std::unique_ptr<SolverNotifier> m_solver;
+    std::unique_ptr<SavingNotifier> m_saving;
 };
 
 } // namespace quillmar

@@ -10,6 +10,7 @@
 #include "providers/game_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
+#include "providers/saving_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
@@ -114,6 +115,20 @@ public:
     static SolverNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::solver);
+    }
+};
+
+struct SavingNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SavingNotifier)
+    QML_NAMED_ELEMENT(SavingNotifier)
+    QML_SINGLETON
+
+public:
+    static SavingNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::saving);
     }
 };
 

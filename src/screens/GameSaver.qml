@@ -5,7 +5,8 @@ import Quillmar
 // window is closed, minimised or hidden, or the application stops being the active one (it lost
 // the focus, was hidden or suspended) or is about to quit, the current game is stored if it is
 // worth resuming: in progress with at least one move. Which screen is in front does not matter.
-// Leaving the game screen for the menu saves nothing by itself.
+// While the game is played, GameNotifier also saves it by itself about a second after a move,
+// so a crash costs little; this saves at once what came since.
 QtObject {
     id: saver
 

@@ -9,16 +9,19 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringDecoder>
 
 namespace quillmar {
 
 namespace {
 
-// Checks that the store's file can be read if it exists and that it can be replaced: QSettings
-// writes a temporary file beside it and renames it over the old one, so the folder must be
-// writable too.
-bool checkFile(const QString &path, QString *why)
+// Checks that the store's file can be read if it exists. Returns false, with the reason, when it
+// cannot; a store that can be read but not replaced gives the reason in `readOnly` instead:
+// QSettings writes a temporary file beside the store and renames it over the old one, so the
+// folder must be writable too.
+bool checkFile(const QString &path, QString *why, QString *readOnly)
 {
     const QFileInfo file(path);
     if (file.exists()) {
@@ -37,11 +40,50 @@ bool checkFile(const QString &path, QString *why)
                    .arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    if (!QFileInfo(folder).isWritable() || (file.exists() && !file.isWritable())) {
-        *why = QStringLiteral("%1 cannot be written.").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
+    if (!QFileInfo(folder).isWritable())
+        *readOnly
+            = QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+    else if (file.exists() && !file.isWritable())
+        *readOnly = QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(path));
     return true;
+}
+
+// On Windows the native store is the registry, which has no file of its own.
+bool isRegistry(const QSettings &settings)
+{
+#ifdef Q_OS_WIN
+    return settings.format() == QSettings::NativeFormat;
+#else
+    Q_UNUSED(settings);
+    return false;
+#endif
+}
+
+// Below this much free space a failed write is put down to a full disk: a store's file is tens
+// of kilobytes, and the disk's own reserve can keep the last few kilobytes from it.
+constexpr qint64 fullDiskBytes = 1024 * 1024;
+
+// Why a write of the store's file `path` failed, as the end of a sentence ("the disk is full").
+QString whyFileCannotBeWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir())
+        return QStringLiteral("the folder %1 is missing").arg(nativeFolder);
+    if (!folderInfo.isWritable())
+        return QStringLiteral("the folder %1 is read-only").arg(nativeFolder);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(path));
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.isReady()) {
+        if (disk.isReadOnly())
+            return QStringLiteral("the disk holding %1 is read-only").arg(nativeFolder);
+        if (disk.bytesAvailable() < fullDiskBytes)
+            return QStringLiteral("the disk is full");
+    }
+    return QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
 }
 
 // QSettings guards each write with "<file>.lock". A process killed while making that lock leaves
@@ -199,12 +241,12 @@ QByteArray wholeLines(const QByteArray &bytes)
     return out;
 }
 
-// A path beside `file` that does not exist yet: "<file>.damaged-<date>-<time>", with a number
-// added when that is taken.
-QString freshDamagedCopyPath(const QString &file)
+// A path that does not exist yet: `prefix` followed by the date and time ("yyyyMMdd-HHmmss"),
+// with a number added when that is taken.
+QString freshStampedPath(const QString &prefix)
 {
-    const QString base = file + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base
+        = prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = base;
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = base + QLatin1Char('-') + QString::number(n);
@@ -213,15 +255,16 @@ QString freshDamagedCopyPath(const QString &file)
 
 // When the store's file cannot be read cleanly, keeps a byte-for-byte copy of it beside the
 // store and replaces the file by its whole lines, so that one damaged line (a lost quote, a
-// binary tail, a key written twice) costs only its own record. Returns false, with the reason,
-// when the copy cannot be made: the only copy of the damaged data is then left alone.
+// binary tail, a key written twice) costs only its own record. Returns false, with the reason as
+// the end of a sentence, when the copy cannot be made: the only copy of the damaged data is then
+// left alone.
 bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
 {
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path));
+        *why = QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -232,18 +275,18 @@ bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
             return true;
     }
 
-    const QString copyPath = freshDamagedCopyPath(path);
+    const QString copyPath = freshStampedPath(path + QStringLiteral(".damaged-"));
     if (!QFile::copy(path, copyPath)) {
-        *why = QStringLiteral("The settings in %1 are damaged, and no copy of them can be kept "
-                              "beside them.")
+        *why = QStringLiteral("the settings in %1 are damaged, and no copy of them can be kept "
+                              "beside them")
                    .arg(QDir::toNativeSeparators(path));
         return false;
     }
     QSaveFile repaired(path);
     if (!repaired.open(QIODevice::WriteOnly) || repaired.write(wholeLines(bytes)) < 0
         || !repaired.commit()) {
-        *why = QStringLiteral("The settings in %1 are damaged and cannot be repaired; a copy "
-                              "is kept in %2.")
+        *why = QStringLiteral("the settings in %1 are damaged and cannot be repaired; a copy "
+                              "is kept in %2")
                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copyPath));
         return false;
     }
@@ -256,27 +299,35 @@ bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
 std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
     const QString &filePath, QString *errorMessage)
 {
-    QString why;
-    std::unique_ptr<QSettings> settings;
-    QString damagedCopy;
+    SettingsFactory factory;
     if (filePath.isEmpty()) {
-        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-            QStringLiteral("Quillmar"), QStringLiteral("Quillmar Solitaire"));
-        // On Windows the native store is the registry, which has no file to check.
+        factory = [] {
+            return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                QStringLiteral("Quillmar"), QStringLiteral("Quillmar Solitaire"));
+        };
+    } else {
+        factory
+            = [filePath] { return std::make_unique<QSettings>(filePath, QSettings::IniFormat); };
+    }
+
+    QString why;
+    QString readOnly;
+    QString damagedCopy;
+    bool neverWrite = false;
+    std::unique_ptr<QSettings> settings = factory();
+    if (!isRegistry(*settings)) {
+        // The file is checked, and repaired if need be, before QSettings' reading is trusted.
         const QString file = settings->fileName();
-        if (settings->format() == QSettings::NativeFormat && QDir::isAbsolutePath(file)) {
-            if (!checkFile(file, &why) || !recoverDamagedFile(file, &damagedCopy, &why))
-                settings.reset();
-            else if (!damagedCopy.isEmpty()) {
-                // Read the repaired file afresh.
-                settings.reset();
-                settings
-                    = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                        QStringLiteral("Quillmar"), QStringLiteral("Quillmar Solitaire"));
+        settings.reset();
+        if (checkFile(file, &why, &readOnly)) {
+            QString damaged;
+            if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
+                // Left as it is: the game plays from what can be read, and writes nothing.
+                neverWrite = true;
+                readOnly = damaged;
             }
+            settings = factory();
         }
-    } else if (checkFile(filePath, &why) && recoverDamagedFile(filePath, &damagedCopy, &why)) {
-        settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     }
 
     if (settings) {
@@ -304,17 +355,25 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
         return nullptr;
     }
     std::unique_ptr<SettingsPreferenceStore> store(
-        new SettingsPreferenceStore(std::move(settings)));
+        new SettingsPreferenceStore(std::move(settings), std::move(factory)));
     store->m_damagedCopy = damagedCopy;
+    store->m_neverWrite = neverWrite;
+    if (!readOnly.isEmpty())
+        store->setOpenedReadOnly(readOnly);
     return store;
 }
 
-SettingsPreferenceStore::SettingsPreferenceStore(std::unique_ptr<QSettings> settings)
+SettingsPreferenceStore::SettingsPreferenceStore(
+    std::unique_ptr<QSettings> settings, SettingsFactory factory)
     : m_settings(std::move(settings))
+    , m_makeSettings(std::move(factory))
 {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(syncDelayMs);
     connect(&m_syncTimer, &QTimer::timeout, this, &SettingsPreferenceStore::flush);
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(retryDelayMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &SettingsPreferenceStore::flush);
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &SettingsPreferenceStore::flush);
 }
@@ -326,6 +385,10 @@ SettingsPreferenceStore::~SettingsPreferenceStore()
 
 std::optional<QString> SettingsPreferenceStore::getString(const QString &key) const
 {
+    if (m_neverWrite) {
+        if (const auto it = m_unwritten.constFind(key); it != m_unwritten.constEnd())
+            return *it;
+    }
     const QVariant value = m_settings->value(key);
     if (!value.isValid())
         return std::nullopt;
@@ -334,12 +397,18 @@ std::optional<QString> SettingsPreferenceStore::getString(const QString &key) co
 
 void SettingsPreferenceStore::setString(const QString &key, const QString &value)
 {
+    m_unwritten.insert(key, value);
+    if (m_neverWrite)
+        return;
     m_settings->setValue(key, value);
     scheduleSync();
 }
 
 void SettingsPreferenceStore::remove(const QString &key)
 {
+    m_unwritten.insert(key, std::nullopt);
+    if (m_neverWrite)
+        return;
     m_settings->remove(key);
     scheduleSync();
 }
@@ -347,9 +416,74 @@ void SettingsPreferenceStore::remove(const QString &key)
 void SettingsPreferenceStore::flush()
 {
     m_syncTimer.stop();
+    m_retryTimer.stop();
+    if (m_neverWrite || m_unwritten.isEmpty())
+        return;
     removeTornLock(m_settings->fileName());
-    // A failed write is not reported: the in-memory copy keeps the new values for this run.
-    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        m_settings->sync();
+        if (m_settings->status() == QSettings::NoError) {
+            m_unwritten.clear();
+            setWriteProblem({});
+            return;
+        }
+    } else if (writeThroughFreshSettings()) {
+        return;
+    }
+    // Nothing is lost yet: the changes stay in memory for this run and are tried again.
+    setWriteProblem(whyWritesFail());
+    m_retryTimer.start();
+}
+
+bool SettingsPreferenceStore::writeThroughFreshSettings()
+{
+    // A fresh QSettings of an INI file shares the unwritten changes of the old one and may write
+    // them while it opens; the registry's is handed them here. Either way its status tells
+    // whether this try reached the disk.
+    std::unique_ptr<QSettings> fresh = m_makeSettings();
+    fresh->setAtomicSyncRequired(true);
+    if (fresh->status() != QSettings::NoError)
+        return false;
+    for (auto it = m_unwritten.cbegin(); it != m_unwritten.cend(); ++it) {
+        if (it.value())
+            fresh->setValue(it.key(), *it.value());
+        else
+            fresh->remove(it.key());
+    }
+    fresh->sync();
+    if (fresh->status() != QSettings::NoError)
+        return false;
+    m_settings = std::move(fresh);
+    m_unwritten.clear();
+    setWriteProblem({});
+    return true;
+}
+
+QString SettingsPreferenceStore::whyWritesFail() const
+{
+    if (isRegistry(*m_settings))
+        return QStringLiteral("the registry refuses the changes");
+    return whyFileCannotBeWritten(m_settings->fileName());
+}
+
+QString SettingsPreferenceStore::keepAside(const QString &key, const QString &text)
+{
+    QString prefix;
+    if (isRegistry(*m_settings)) {
+        const QString folder
+            = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return {};
+        prefix = folder + QLatin1Char('/') + key;
+    } else {
+        prefix = m_settings->fileName() + QLatin1Char('.') + key;
+    }
+    const QString path = freshStampedPath(prefix + QStringLiteral(".unreadable-"));
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {};
+    return path;
 }
 
 QString SettingsPreferenceStore::location() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +29,42 @@ public:
     virtual void remove(const QString &key) = 0;
     /// Writes every pending change to the disk now.
     virtual void flush() = 0;
+    /// Keeps `text`, stored under `key`, in a file of its own beside the store, named after the
+    /// key with the date and time, before it is overwritten or removed. Returns the file's path,
+    /// or an empty text when the file could not be written.
+    [[nodiscard]] virtual QString keepAside(const QString &key, const QString &text) = 0;
+
+    /// Why changes do not reach the disk now ("the disk is full"), or an empty text while they
+    /// do. Changes that cannot be written stay in memory and are tried again.
+    [[nodiscard]] QString writeProblem() const { return m_writeProblem; }
+    /// True when the store could be read but never written from the start (a read-only folder
+    /// or file): writeProblem() then says which.
+    [[nodiscard]] bool openedReadOnly() const { return m_openedReadOnly; }
+    /// Called whenever writeProblem() changes.
+    void setWriteProblemListener(std::function<void()> listener)
+    {
+        m_writeProblemListener = std::move(listener);
+    }
+
+protected:
+    void setWriteProblem(const QString &problem)
+    {
+        if (problem == m_writeProblem)
+            return;
+        m_writeProblem = problem;
+        if (m_writeProblemListener)
+            m_writeProblemListener();
+    }
+    void setOpenedReadOnly(const QString &problem)
+    {
+        m_openedReadOnly = true;
+        m_writeProblem = problem;
+    }
+
+private:
+    QString m_writeProblem;
+    bool m_openedReadOnly = false;
+    std::function<void()> m_writeProblemListener;
 };
 
 /// The store over QSettings: the native store of the platform (an INI file under ~/.config on
@@ -37,6 +75,11 @@ public:
 /// Writes are coalesced: a change starts a short single-shot timer, and the timer writes every
 /// change made meanwhile in one go. The store also writes when the application quits and when it
 /// is destroyed.
+///
+/// A write that fails (a full disk, a folder that cannot be written) loses nothing of this run:
+/// the changes stay in memory, writeProblem() says why, and the store tries again every few
+/// seconds until they reach the disk. QSettings keeps reporting an error once it met one, so each
+/// new try goes through a fresh QSettings that is handed the changes not yet written.
 class SettingsPreferenceStore
     : public QObject
     , public PreferenceStore
@@ -49,16 +92,23 @@ public:
     /// A lock file that still lacks its owner's details after this long was left by a process
     /// that died while making it, and is removed.
     static constexpr int tornLockAgeMs = 1000;
+    /// How long the store waits before it tries a failed write again.
+    static constexpr int retryDelayMs = 5000;
 
     /// Opens the store. An empty `filePath` opens the platform's own store for this program;
     /// a path opens (or creates) that INI file. Returns nullptr and, when `errorMessage` is
-    /// given, a sentence saying why, when the store can be neither read nor written.
+    /// given, a sentence saying why, when the store cannot be read.
+    ///
+    /// A store that can be read but not written (a read-only folder or file) is opened all the
+    /// same: the game plays from memory, openedReadOnly() is true and writeProblem() names the
+    /// folder or file. Changes are still tried now and then, in case it becomes writable.
     ///
     /// A file that cannot be read cleanly (a line whose quote never closes, which would swallow
     /// the lines after it; bytes that are not text; a key written twice) is first copied beside
     /// the store as "<file>.damaged-<yyyyMMdd-HHmmss>" and then replaced by its whole lines,
     /// the last one of a key written twice: every record whose own line is whole survives, the
-    /// others fall back. When no copy can be made the store is not opened.
+    /// others fall back. When no copy can be made the damaged file is left as it is and never
+    /// written in this run: the store is opened read-only over what QSettings reads of it.
     [[nodiscard]] static std::unique_ptr<SettingsPreferenceStore> open(
         const QString &filePath = {}, QString *errorMessage = nullptr);
 
@@ -68,6 +118,7 @@ public:
     void setString(const QString &key, const QString &value) override;
     void remove(const QString &key) override;
     void flush() override;
+    [[nodiscard]] QString keepAside(const QString &key, const QString &text) override;
 
     /// Where the store keeps its entries (a file path, or a registry path on Windows).
     [[nodiscard]] QString location() const;
@@ -78,12 +129,25 @@ public:
     [[nodiscard]] bool hasPendingWrites() const { return m_syncTimer.isActive(); }
 
 private:
-    explicit SettingsPreferenceStore(std::unique_ptr<QSettings> settings);
+    using SettingsFactory = std::function<std::unique_ptr<QSettings>()>;
+    SettingsPreferenceStore(std::unique_ptr<QSettings> settings, SettingsFactory factory);
     void scheduleSync();
+    /// Hands the changes not yet on the disk to a fresh QSettings and writes them; true when
+    /// they reached the disk, and the fresh QSettings is then the store's.
+    bool writeThroughFreshSettings();
+    /// Why a write of the store just failed, as the end of a sentence.
+    [[nodiscard]] QString whyWritesFail() const;
 
     std::unique_ptr<QSettings> m_settings;
+    SettingsFactory m_makeSettings;
     QTimer m_syncTimer;
+    QTimer m_retryTimer;
     QString m_damagedCopy;
+    /// Changes (a text, or nothing for a removal) not yet known to be on the disk.
+    QHash<QString, std::optional<QString>> m_unwritten;
+    /// Set when the file is damaged and no copy of it could be kept: writing would replace the
+    /// only copy, so nothing is written in this run and the changes live in m_unwritten.
+    bool m_neverWrite = false;
 };
 
 } // namespace quillmar

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/game_engine.h"
+#include "providers/saving_provider.h"
 #include "service_fixtures.h"
 #include "services/storage_service.h"
 
@@ -20,7 +22,90 @@
 using namespace quillmar;
 using namespace quillmar::test;
 
-namespace { } // namespace
+namespace {
+
+// A store whose folder can be taken away and put back: while a plain file stands in its place,
+// every write of the store fails, whoever runs the test (root writes into read-only folders).
+class FolderStore
+{
+public:
+    FolderStore()
+    {
+        QDir().mkpath(folder());
+        store = SettingsPreferenceStore::open(path());
+        if (!store)
+            qFatal("cannot open the test store");
+    }
+
+    QString folder() const { return m_dir.filePath(QStringLiteral("store")); }
+    QString path() const { return folder() + QStringLiteral("/prefs.ini"); }
+
+    // Moves the folder away and puts a plain file in its place.
+    bool breakFolder()
+    {
+        QFile blocker(folder() + QStringLiteral(".blocker"));
+        return QDir().rename(folder(), folder() + QStringLiteral(".away"))
+            && blocker.open(QIODevice::WriteOnly) && blocker.rename(folder());
+    }
+    bool mendFolder()
+    {
+        return QFile::remove(folder())
+            && QDir().rename(folder() + QStringLiteral(".away"), folder());
+    }
+    // The files kept beside the store whose names start with `prefix` ("prefs.ini.statistics").
+    QStringList filesBeside(const QString &prefix) const
+    {
+        return QDir(folder()).entryList({prefix + QStringLiteral("*")}, QDir::Files, QDir::Name);
+    }
+
+    std::unique_ptr<SettingsPreferenceStore> store;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The text under `key` in the INI file at `path` as it is on the disk: QSettings would answer
+// a file this process has open from its memory, so a copy is read instead.
+QString onDisk(const QString &path, const QString &key)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+    if (!QFile::copy(path, copy))
+        return QStringLiteral("(no file)");
+    return QSettings(copy, QSettings::IniFormat).value(key).toString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The statistics of a player with a real history, as the game writes them.
+QString historyText()
+{
+    GameStatistics s;
+    s.gamesPlayed = 37;
+    s.gamesWon = 12;
+    s.totalMoves = 1100;
+    s.bestMoves = 71;
+    s.currentStreak = 2;
+    s.bestStreak = 4;
+    s.totalScore = 21400;
+    s.bestScore = 2050;
+    return QString::fromStdString(s.toJson().dump());
+}
+
+// `text` with its first `from` replaced by `to`.
+QString replaced(QString text, const QString &from, const QString &to)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at < 0)
+        qFatal("no %s in the fixture", qPrintable(from));
+    return text.replace(at, from.size(), to);
+}
+
+} // namespace
 
 class TestStorage : public QObject
 {
@@ -375,7 +460,244 @@ private Q_SLOTS:
             copyKept ? 1 : 0);
     }
 
-    // A damaged file whose copy cannot be made is not touched, and the store is not opened.
+    // A record that cannot be read (or holds numbers play cannot make) shows the fallback, as
+    // always; but its text, a player's whole history, is kept in a file beside the store before
+    // the first save or removal replaces it. Readable records are replaced without a copy.
+    void unreadableTextIsKeptBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+
+        const QString t = StorageService::statisticsKey;
+        const QString history = historyText();
+        QTest::addRow("statistics: impossible date")
+            << t
+            << replaced(history, "\"lastPlayed\":null", "\"lastPlayed\":\"2026-13-45T99:99:99\"")
+            << true;
+        QTest::addRow("statistics: one counter as text")
+            << t << replaced(history, "\"gamesWon\":12", "\"gamesWon\":\"12\"") << true;
+        QTest::addRow("statistics: 1e300")
+            << t << replaced(history, "\"totalMoves\":1100", "\"totalMoves\":1e300") << true;
+        QTest::addRow("statistics: end cut off") << t << history.chopped(12) << true;
+        QTest::addRow("statistics: negative counter")
+            << t << replaced(history, "\"gamesPlayed\":37", "\"gamesPlayed\":-5") << true;
+        QTest::addRow("statistics: more wins than games")
+            << t << replaced(history, "\"gamesPlayed\":37", "\"gamesPlayed\":3") << true;
+        QTest::addRow("statistics: readable") << t << history << false;
+        const QString s = StorageService::settingsKey;
+        QTest::addRow("settings: theme out of range")
+            << s << QStringLiteral(R"({"cardTheme":9})") << true;
+        QTest::addRow("settings: readable")
+            << s << QStringLiteral(R"({"soundEnabled":false})") << false;
+        const QString g = StorageService::gameStateKey;
+        const QString game = QString::fromStdString(oneMoveFromWin().toJsonText());
+        QTest::addRow("game: move count as text")
+            << g << replaced(game, "\"moveCount\":120", "\"moveCount\":\"120\"") << true;
+        QTest::addRow("game: readable") << g << game << false;
+    }
+
+    void unreadableTextIsKeptBeforeItIsReplaced()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        FolderStore temp;
+        temp.store->setString(key, text);
+        temp.store->flush();
+
+        StorageService storage(*temp.store);
+        // Loading shows the fallback without a word, and changes nothing.
+        static_cast<void>(storage.loadStatistics());
+        static_cast<void>(storage.loadSettings());
+        static_cast<void>(storage.loadGameState());
+        QCOMPARE(temp.store->getString(key), std::optional(text));
+        QVERIFY(storage.keptAside().isEmpty());
+
+        // The first save (or removal, for the saved game) replaces it: a copy comes first.
+        const auto replace = [&] {
+            if (key == StorageService::statisticsKey)
+                storage.saveStatistics(storage.loadStatistics().recordGamePlayed());
+            else if (key == StorageService::settingsKey)
+                storage.saveSettings(GameSettings::defaults());
+            else
+                storage.clearGameState();
+        };
+        replace();
+        QVERIFY(temp.store->getString(key) != std::optional(text));
+        const QString prefix
+            = QFileInfo(temp.path()).fileName() + u'.' + key + QStringLiteral(".unreadable-");
+        const QStringList copies = temp.filesBeside(prefix);
+        QCOMPARE(copies.size(), kept ? 1 : 0);
+        QCOMPARE(storage.keptAside().size(), copies.size());
+        if (kept) {
+            QCOMPARE(QFileInfo(storage.keptAside().first()).fileName(), copies.first());
+            QCOMPARE(fileBytes(storage.keptAside().first()), text.toUtf8());
+            // Stamped with the date and time, like the copies of a damaged store.
+            QVERIFY2(QDateTime::fromString(
+                         copies.first().mid(prefix.size(), 15), QStringLiteral("yyyyMMdd-HHmmss"))
+                         .isValid(),
+                qPrintable(copies.first()));
+        }
+
+        // Later saves replace the game's own text: no further copies, in this run or the next.
+        replace();
+        temp.store->flush();
+        StorageService next(*temp.store);
+        if (key == StorageService::statisticsKey)
+            next.saveStatistics(GameStatistics::zero());
+        QCOMPARE(temp.filesBeside(prefix).size(), kept ? 1 : 0);
+    }
+
+    // When the copy cannot be written, the unreadable text stays in the store (the new record
+    // lives on in the controller for this run) until a later save can keep it.
+    void unreadableTextStaysWhileNoCopyCanBeKept()
+    {
+        FolderStore temp;
+        const QString text = replaced(historyText(), "\"gamesWon\":12", "\"gamesWon\":\"12\"");
+        temp.store->setString(StorageService::statisticsKey, text);
+        temp.store->flush();
+        StorageService storage(*temp.store);
+
+        QVERIFY(temp.breakFolder());
+        storage.saveStatistics(GameStatistics::zero().recordGamePlayed());
+        QCOMPARE(temp.store->getString(StorageService::statisticsKey), std::optional(text));
+        QVERIFY(storage.keptAside().isEmpty());
+
+        QVERIFY(temp.mendFolder());
+        const GameStatistics next = GameStatistics::zero().recordGamePlayed().recordGamePlayed();
+        storage.saveStatistics(next);
+        QVERIFY(storage.loadStatistics() == next);
+        QCOMPARE(storage.keptAside().size(), 1);
+        QCOMPARE(fileBytes(storage.keptAside().first()), text.toUtf8());
+    }
+
+    // A text far larger than any record is refused like an unreadable one, kept aside, and
+    // dropped from the store at once, so that later starts do not read it again. Up to the
+    // limit, a record is read (JSON allows the padding).
+    void oversizedTextIsKeptAsideAndDropped_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("readable");
+        const qsizetype limit = StorageService::largestRecordText;
+        for (const QString &key : {StorageService::gameStateKey, StorageService::settingsKey,
+                 StorageService::statisticsKey}) {
+            QTest::addRow("%s: at the limit", qPrintable(key)) << key << limit << true;
+            QTest::addRow("%s: one over", qPrintable(key)) << key << limit + 1 << false;
+            QTest::addRow("%s: 8 MB", qPrintable(key)) << key << qsizetype(8'000'000) << false;
+        }
+    }
+
+    void oversizedTextIsKeptAsideAndDropped()
+    {
+        QFETCH(QString, key);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, readable);
+        GameSettings settings = GameSettings::defaults();
+        settings.hintsPerGame = 7;
+        GameStatistics statistics;
+        statistics.gamesPlayed = 9;
+        const GameState game = oneMoveFromWin();
+        QString text = key == StorageService::gameStateKey
+            ? QString::fromStdString(game.toJsonText())
+            : key == StorageService::settingsKey
+            ? QString::fromStdString(settings.toJson().dump())
+            : QString::fromStdString(statistics.toJson().dump());
+        text += QString(size - text.size(), u' ');
+
+        FolderStore temp;
+        temp.store->setString(key, text);
+        temp.store->flush();
+        StorageService storage(*temp.store);
+        if (key == StorageService::gameStateKey)
+            QCOMPARE(storage.loadGameState() == game, readable);
+        else if (key == StorageService::settingsKey)
+            QCOMPARE(storage.loadSettings() == settings, readable);
+        else
+            QCOMPARE(storage.loadStatistics() == statistics, readable);
+
+        QCOMPARE(temp.store->getString(key).has_value(), readable);
+        QCOMPARE(storage.keptAside().size(), readable ? 0 : 1);
+        if (!readable) {
+            QCOMPARE(QFileInfo(storage.keptAside().first()).absolutePath(),
+                QFileInfo(temp.path()).absolutePath());
+            QCOMPARE(QFileInfo(storage.keptAside().first()).size(), size);
+            temp.store->flush();
+            QCOMPARE(onDisk(temp.path(), key), QString());
+        }
+    }
+
+    // A write that fails loses nothing of the run: the changes stay readable, the store says
+    // why, tries again by itself, and says when they reached the disk.
+    void failedWritesAreKeptAndTriedAgain()
+    {
+        FolderStore temp;
+        int told = 0;
+        temp.store->setWriteProblemListener([&told] { ++told; });
+        temp.store->setString(StorageService::settingsKey, QStringLiteral("one"));
+        temp.store->flush();
+        QVERIFY(temp.store->writeProblem().isEmpty());
+        QCOMPARE(told, 0);
+
+        QVERIFY(temp.breakFolder());
+        temp.store->setString(StorageService::settingsKey, QStringLiteral("two"));
+        temp.store->remove(StorageService::gameStateKey);
+        temp.store->flush();
+        QVERIFY2(temp.store->writeProblem().contains(QDir::toNativeSeparators(temp.folder())),
+            qPrintable(temp.store->writeProblem()));
+        QCOMPARE(told, 1);
+        temp.store->setString(StorageService::statisticsKey, QStringLiteral("three"));
+        temp.store->flush();
+        QCOMPARE(told, 1); // the same trouble is not news
+        QCOMPARE(temp.store->getString(StorageService::settingsKey),
+            std::optional(QStringLiteral("two")));
+
+        QVERIFY(temp.mendFolder());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            temp.store->writeProblem().isEmpty(), 4 * SettingsPreferenceStore::retryDelayMs);
+        QCOMPARE(told, 2);
+        QCOMPARE(onDisk(temp.path(), StorageService::settingsKey), QStringLiteral("two"));
+        QCOMPARE(onDisk(temp.path(), StorageService::statisticsKey), QStringLiteral("three"));
+
+        // And the store writes as before.
+        temp.store->setString(StorageService::settingsKey, QStringLiteral("four"));
+        temp.store->flush();
+        QVERIFY(temp.store->writeProblem().isEmpty());
+        QCOMPARE(onDisk(temp.path(), StorageService::settingsKey), QStringLiteral("four"));
+    }
+
+    // The player hears of it once when saving stops, with the reason, and once when it works
+    // again; never while it keeps failing.
+    void savingNotifierTellsOncePerChange()
+    {
+        FolderStore temp;
+        SavingNotifier saving(*temp.store);
+        QSignalSpy notices(&saving, &SavingNotifier::notice);
+        QVERIFY(saving.saving());
+        QCOMPARE(saving.openingNotice(), QString());
+
+        QVERIFY(temp.breakFolder());
+        for (int i = 0; i < 3; ++i) {
+            temp.store->setString(StorageService::settingsKey, QString::number(i));
+            temp.store->flush();
+        }
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(!saving.saving());
+        const QString told = notices.at(0).at(0).toString();
+        QVERIFY2(told.startsWith(QStringLiteral("Progress cannot be saved: the folder "))
+                && told.contains(QDir::toNativeSeparators(temp.folder()))
+                && told.endsWith(QStringLiteral(". The game keeps trying.")),
+            qPrintable(told));
+
+        QVERIFY(temp.mendFolder());
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, 4 * SettingsPreferenceStore::retryDelayMs);
+        QCOMPARE(notices.at(1).at(0).toString(), QStringLiteral("Progress is being saved again."));
+        QVERIFY(saving.saving());
+    }
+
+    // A damaged file whose copy cannot be made is never written: the game plays from what can
+    // be read of it, and says that nothing will be saved.
     void damagedFileWithoutRoomForACopyIsLeftAlone()
     {
 #ifdef Q_OS_UNIX
@@ -396,14 +718,60 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QString why;
-        const auto store = SettingsPreferenceStore::open(path, &why);
+        auto store = SettingsPreferenceStore::open(path, &why);
+        QVERIFY2(store, qPrintable(why));
+        QVERIFY(store->openedReadOnly());
+        QVERIFY2(store->writeProblem().contains(QStringLiteral("damaged")),
+            qPrintable(store->writeProblem()));
+        store->setString(StorageService::settingsKey, QStringLiteral("in memory"));
+        QCOMPARE(store->getString(StorageService::settingsKey),
+            std::optional(QStringLiteral("in memory")));
+        // Even once the folder can be written, this run leaves the only copy alone.
         QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!store);
-        QVERIFY2(!why.isEmpty(), "no reason given");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), damaged);
+        store->flush();
+        store.reset();
+        QCOMPARE(fileBytes(path), damaged);
+    }
+
+    // A store in a read-only folder is read and played from memory; the player is told once,
+    // with the folder's name, that nothing will be saved.
+    void readOnlyFolderIsPlayedFromMemory()
+    {
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+#endif
+        FolderStore temp;
+        StorageService(*temp.store).saveStatistics(GameStatistics::zero().recordGamePlayed());
+        temp.store.reset();
+        const QByteArray before = fileBytes(temp.path());
+        QFile::setPermissions(temp.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+        QString why;
+        temp.store = SettingsPreferenceStore::open(temp.path(), &why);
+        QFile::setPermissions(temp.folder(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY2(temp.store, qPrintable(why));
+        QVERIFY(temp.store->openedReadOnly());
+        {
+            SavingNotifier saving(*temp.store);
+            QCOMPARE(saving.openingNotice(),
+                QStringLiteral("Nothing will be saved: the folder %1 is read-only.")
+                    .arg(QDir::toNativeSeparators(temp.folder())));
+            StorageService storage(*temp.store);
+            QCOMPARE(storage.loadStatistics().gamesPlayed, 1);
+            QFile::setPermissions(temp.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QSignalSpy notices(&saving, &SavingNotifier::notice);
+            storage.saveStatistics(storage.loadStatistics().recordGamePlayed());
+            temp.store->flush();
+            QCOMPARE(storage.loadStatistics().gamesPlayed, 2);
+            QCOMPARE(notices.size(), 0); // already told at the start
+        }
+        temp.store.reset();
+        QCOMPARE(fileBytes(temp.path()), before);
+        QFile::setPermissions(temp.folder(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void loadNeverMixesStoredAndDefaultValues()

@@ -1,9 +1,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,11 +65,45 @@ class TestSupport : public QObject
     Q_OBJECT
 
 public:
-    TestSupport(PreferenceStore *store, Providers *providers, std::shared_ptr<QStringList> played)
+    TestSupport(PreferenceStore *store, QString storeFolder, Providers *providers,
+        std::shared_ptr<QStringList> played)
         : m_store(store)
+        , m_storeFolder(std::move(storeFolder))
         , m_providers(providers)
         , m_played(std::move(played))
     { }
+
+    // Takes the store's folder away and puts a plain file in its place: from now on every write
+    // of the store fails, whoever runs the tests. Returns whether that worked.
+    Q_INVOKABLE bool breakStoreFolder()
+    {
+        QFile blocker(m_storeFolder + QStringLiteral(".blocker"));
+        return QDir().rename(m_storeFolder, m_storeFolder + QStringLiteral(".away"))
+            && blocker.open(QIODevice::WriteOnly) && blocker.rename(m_storeFolder);
+    }
+
+    // Puts the store's folder back; harmless when it is in place.
+    Q_INVOKABLE bool mendStoreFolder()
+    {
+        if (QFileInfo(m_storeFolder).isDir())
+            return true;
+        return QFile::remove(m_storeFolder)
+            && QDir().rename(m_storeFolder + QStringLiteral(".away"), m_storeFolder);
+    }
+
+    // Writes the store's pending changes now.
+    Q_INVOKABLE void flushStore() { m_store->flush(); }
+
+    // The text under `key` in the store's file as it is on the disk (QSettings would answer a
+    // file of this process from its memory: a copy is read instead).
+    Q_INVOKABLE QString storedTextOnDisk(const QString &key) const
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+        if (!QFile::copy(m_storeFolder + QStringLiteral("/store.ini"), copy))
+            return {};
+        return QSettings(copy, QSettings::IniFormat).value(key).toString();
+    }
 
     // The text stored under `key`, or an empty string when there is none.
     Q_INVOKABLE QString storedText(const QString &key) const
@@ -272,6 +309,7 @@ private:
     }
 
     PreferenceStore *m_store;
+    QString m_storeFolder;
     Providers *m_providers;
     std::shared_ptr<QStringList> m_played;
 };
@@ -284,14 +322,16 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         QString why;
-        m_store = SettingsPreferenceStore::open(m_dir.filePath(QStringLiteral("store.ini")), &why);
+        // In a folder of its own, which tests can take away (TestSupport::breakStoreFolder).
+        const QString folder = m_dir.filePath(QStringLiteral("store"));
+        m_store = SettingsPreferenceStore::open(folder + QStringLiteral("/store.ini"), &why);
         if (!m_store)
             qFatal("The test store cannot be opened: %s", qPrintable(why));
         auto played = std::make_shared<QStringList>();
         m_providers = std::make_unique<Providers>(
             m_store.get(), [played] { return std::make_unique<RecordingAudioPlayer>(played); });
         Providers::setInstance(m_providers.get());
-        m_support = std::make_unique<TestSupport>(m_store.get(), m_providers.get(), played);
+        m_support = std::make_unique<TestSupport>(m_store.get(), folder, m_providers.get(), played);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

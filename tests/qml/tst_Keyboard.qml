@@ -234,6 +234,10 @@ Item {
                                              : GameNotifier.moveCard(0, 0, 1, 3))
                 compare(GameNotifier.status, data.under === "lost" ? 3 : 2)
                 verify(GameNotifier.canUndo)
+                // The counts below are taken once the win is recorded: a win of this prepared
+                // game, dealt by nobody, also counts it as played.
+                if (data.under === "won")
+                    tryCompare(StatisticsNotifier, "gamesWon", 1)
             } else {
                 openGame(table)
                 verify(GameNotifier.moveCard(0, 0, 0, 1))

@@ -34,6 +34,11 @@ Item {
         Main { }
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy { }
+    }
+
     TestCase {
         id: testCase
         name: "Saving"
@@ -54,6 +59,7 @@ Item {
         }
 
         function cleanup() {
+            verify(TestSupport.mendStoreFolder())
             TestSupport.announceApplicationState(Qt.ApplicationActive)
             Router.stack = null
         }
@@ -156,8 +162,10 @@ Item {
                 tryCompare(stackOf(app), "busy", false)
                 compare(stackOf(app).currentItem.objectName, "mainMenuScreen")
             }
-            // Leaving the game screen saves nothing by itself.
-            verify(!TestSupport.hasStored("game_state"))
+            // The moves are saved by themselves within about a second, whatever screen is in
+            // front; closing the window saves what came since.
+            tryVerify(() => TestSupport.storedText("game_state") === TestSupport.currentGameText(),
+                      10000, "the moves were saved")
             const saved = TestSupport.currentGameText()
             const tops = [0, 1, 2].map(i => GameNotifier.topCardName(0, i))
             app.close()
@@ -188,6 +196,58 @@ Item {
                       5000, "the clock shows the elapsed time")
             // Resuming deals nothing.
             compare(StatisticsNotifier.gamesPlayed, 1)
+        }
+
+        // Moves are saved as the game goes, without waiting for the player to leave, and only
+        // while the game is worth resuming.
+        function test_movesSaveThemselves() {
+            const app = startApp()
+            playToPosition(app)
+            tryVerify(() => TestSupport.storedText("game_state") === TestSupport.currentGameText(),
+                      10000, "the move was saved")
+            // 5♣ onto 6♦, then undone: each change is saved in turn.
+            verify(GameNotifier.moveCard(0, 0, 0, 1))
+            GameNotifier.undo()
+            tryVerify(() => TestSupport.storedText("game_state") === TestSupport.currentGameText(),
+                      10000, "the undo was saved")
+            // A new deal has no move yet: the saved game goes and nothing takes its place.
+            GameNotifier.newGame()
+            verify(!TestSupport.hasStored("game_state"))
+            verify(!GameNotifier.hasPendingSave())
+        }
+
+        // With a store that cannot be written, the player is told once, over the table, while
+        // play goes on; once it can be written again, the player is told so and the game is on
+        // the disk.
+        function test_storeThatCannotBeWritten() {
+            const app = startApp()
+            playToPosition(app)
+            const messages = findChild(app.contentItem, "savingMessages")
+            verify(messages)
+            const notices = createTemporaryObject(spyComponent, testCase,
+                                                  { target: SavingNotifier, signalName: "notice" })
+            verify(TestSupport.breakStoreFolder())
+            // 5♣ onto 6♦.
+            verify(GameNotifier.moveCard(0, 0, 0, 1))
+            tryVerify(() => messages.currentText.startsWith("Progress cannot be saved: "), 10000,
+                      "the player is told")
+            verify(messages.currentText.endsWith(". The game keeps trying."), messages.currentText)
+            compare(SavingNotifier.saving, false)
+            // Play goes on, and the trouble is not told again.
+            GameNotifier.undo()
+            compare(GameNotifier.canRedo, true)
+            GameNotifier.saveGameIfResumable()
+            TestSupport.flushStore()
+            compare(notices.count, 1)
+            compare(messages.pendingCount, 0)
+
+            verify(TestSupport.mendStoreFolder())
+            tryVerify(() => messages.currentText === "Progress is being saved again.", 30000,
+                      "the player is told it works again")
+            compare(notices.count, 2)
+            compare(SavingNotifier.saving, true)
+            TestSupport.flushStore()
+            compare(TestSupport.storedTextOnDisk("game_state"), TestSupport.currentGameText())
         }
 
         function test_minimiseSaves() {
