@@ -28,7 +28,7 @@ set(ICON_FILES
     filled/flag filled/grid_view filled/swap_horiz filled/layers filled/touch_app
     filled/lightbulb outlined/lightbulb outlined/info filled/emoji_events filled/undo
     filled/redo filled/arrow_back filled/refresh filled/menu filled/home filled/auto_awesome
-    filled/close filled/help filled/block filled/keyboard)
+    filled/close filled/help filled/block filled/keyboard filled/replay)
 
 set(missing "")
 foreach(f ${FONT_FILES})

@@ -273,6 +273,30 @@ std::optional<GameState> GameEngine::redo(const GameState &state, DateTime now)
     return next;
 }
 
+std::optional<GameState> GameEngine::restartDeal(const GameState &state, DateTime now)
+{
+    if (state.status == GameStatus::notStarted)
+        return std::nullopt;
+    GameState first = GameState::initial();
+    first.tableau = state.tableau;
+    first.foundations = state.foundations;
+    // Backwards through the history: each card goes back from where its move put it.
+    for (auto move = state.moveHistory.rbegin(); move != state.moveHistory.rend(); ++move) {
+        if (!pileAt(first, move->from) || !pileAt(first, move->to))
+            return std::nullopt;
+        Pile &to = pilesOf(first, move->to.type)[static_cast<std::size_t>(move->to.index)];
+        if (to.empty() || !(to.back() == move->card))
+            return std::nullopt;
+        to.pop_back();
+        pilesOf(first, move->from.type)[static_cast<std::size_t>(move->from.index)].push_back(
+            move->card);
+    }
+    first.status = GameStatus::inProgress;
+    first.startTime = now;
+    first.seed = state.seed;
+    return first;
+}
+
 std::vector<CardLocation> GameEngine::getValidMoves(
     const GameState &state, const CardLocation &from)
 {

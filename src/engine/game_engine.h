@@ -61,6 +61,11 @@ public:
     // is not the top card of the pile it left, or when the move is no longer legal.
     static std::optional<GameState> redo(const GameState &state);
     static std::optional<GameState> redo(const GameState &state, DateTime now);
+    // The same deal from its first position, to be played again: every move of the history
+    // taken back, no history or redo list, no moves counted, status inProgress, started at
+    // `now`, the seed kept. Nothing when the history cannot be taken back move by move (a record
+    // the program would never write) or when there is no deal (a game not started).
+    static std::optional<GameState> restartDeal(const GameState &state, DateTime now = nowLocal());
 
     // 13 columns and 4 foundations holding the 52 cards of one deck, each exactly once, every
     // foundation holding its own suit from the ace up: a position that play can reach.

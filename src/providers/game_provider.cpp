@@ -98,6 +98,33 @@ bool GameNotifier::newNumberedGame(int number)
     return true;
 }
 
+bool GameNotifier::restartDeal()
+{
+    std::optional<GameState> first = GameEngine::restartDeal(*m_state);
+    if (!first)
+        return false;
+    startDeal(std::move(*first));
+    return true;
+}
+
+int GameNotifier::dealNumberFromText(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return 0;
+    qint64 number = 0;
+    for (const QChar c : digits) {
+        // ASCII digits only: QString::toInt would take a sign, and other scripts' digits are
+        // no part of a deal number.
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+        if (number > lastDealNumber)
+            return 0;
+    }
+    return number >= firstDealNumber && number <= lastDealNumber ? int(number) : 0;
+}
+
 void GameNotifier::startDeal(GameState state)
 {
     replaceGame(std::make_shared<const GameState>(std::move(state)));

@@ -75,6 +75,15 @@ public:
     /// as one game played and removes the saved game. Numbers out of range change nothing and
     /// return false.
     Q_INVOKABLE bool newNumberedGame(int number);
+    /// Plays the current deal again from its first position: no moves, the clock started anew,
+    /// the deal's number kept. Like any new deal it counts one game played (so a game going
+    /// badly cannot be restarted out of the statistics) and removes the saved game. Returns
+    /// false, changing nothing, when there is no deal to restart.
+    Q_INVOKABLE bool restartDeal();
+    /// The deal number that `text` names: digits only, white space around them allowed, from 1
+    /// to 2147483647. 0 for anything else (a sign, a fraction, letters, a number out of range):
+    /// no text is ever read as some other number.
+    Q_INVOKABLE static int dealNumberFromText(const QString &text);
     /// Makes `state` (a fresh deal) the current game, counts one game played and removes the
     /// saved one.
     void startDeal(GameState state);

@@ -118,8 +118,18 @@ PreferencesNotifier *Providers::preferences()
 
 StatisticsNotifier *Providers::statistics()
 {
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = std::make_unique<StatisticsNotifier>(storageService());
+        // Asked only when the statistics are reset; the game controller may not exist yet.
+        m_statistics->setGameInProgress([this]() -> std::optional<DateTime> {
+            if (!m_game)
+                return std::nullopt;
+            const std::shared_ptr<const GameState> game = m_game->state();
+            if (game->status != GameStatus::inProgress)
+                return std::nullopt;
+            return game->startTime.value_or(nowLocal());
+        });
+    }
     return m_statistics.get();
 }
 

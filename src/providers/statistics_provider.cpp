@@ -62,7 +62,12 @@ void StatisticsNotifier::recordLoss()
 
 void StatisticsNotifier::resetStatistics()
 {
-    replace(GameStatistics::zero());
+    GameStatistics fresh = GameStatistics::zero();
+    if (m_gameInProgress) {
+        if (const std::optional<DateTime> dealt = m_gameInProgress())
+            fresh = fresh.recordGamePlayed(*dealt);
+    }
+    replace(std::move(fresh));
 }
 
 void StatisticsNotifier::replace(GameStatistics statistics)

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "models/statistics.h"
 
@@ -62,8 +64,13 @@ public:
     Q_INVOKABLE void recordWin(int moves, int seconds);
     /// A game was lost.
     Q_INVOKABLE void recordLoss();
-    /// Back to the all-zero statistics.
+    /// Back to the all-zero statistics; a game in progress then (see setGameInProgress) counts
+    /// as one game played, started when it was dealt, so that its win can never make the new
+    /// statistics show more games won than played.
     Q_INVOKABLE void resetStatistics();
+    /// When the game in progress was dealt, or nothing while no game is in progress.
+    using GameInProgress = std::function<std::optional<DateTime>()>;
+    void setGameInProgress(GameInProgress query) { m_gameInProgress = std::move(query); }
     /// The score a game won with these numbers earns (see GameStatistics::calculateScore).
     Q_INVOKABLE int calculateScore(int moves, int seconds, int streak) const
     {
@@ -79,6 +86,7 @@ private:
 
     StorageService &m_storage;
     std::shared_ptr<const GameStatistics> m_state;
+    GameInProgress m_gameInProgress;
 };
 
 } // namespace quillmar

@@ -134,7 +134,8 @@ FocusScope {
                 enabled: overlay.leftEnabled
                 KeyNavigation.tab: rightButton
                 KeyNavigation.backtab: rightButton
-                fill: Theme.teal
+                // Light text reaches 4.5:1 on deep teal (9.2:1), not on teal (4.4:1).
+                fill: Theme.deepTeal
                 ink: Theme.lightText
                 onClicked: overlay.leftClicked()
             }
@@ -142,8 +143,9 @@ FocusScope {
                 id: rightButton
                 objectName: "overlayRightButton"
                 text: overlay.rightText
+                // Dark ink on mint: 7.6:1, where deep teal gives 4.1:1.
                 fill: Theme.mint
-                ink: Theme.deepTeal
+                ink: Theme.onPale
                 KeyNavigation.tab: leftButton.enabled ? leftButton : rightButton
                 KeyNavigation.backtab: leftButton.enabled ? leftButton : rightButton
                 onClicked: overlay.rightClicked()

@@ -85,8 +85,24 @@ Page {
         target: board.newGameDialog
         function onClosed() { screen._refocusAfterPopup() }
     }
+    Connections {
+        target: board.dealDialog
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+    Connections {
+        target: board.dealConfirmDialog
+        function onClosed() { screen._refocusAfterPopup() }
+    }
+    Connections {
+        target: board.restartDialog
+        function onClosed() { screen._refocusAfterPopup() }
+    }
 
+    // Unless another of the table's questions has opened meanwhile (the deal number is followed
+    // by "New Game?").
     function _refocusAfterPopup(): void {
+        if (board.popupOpen)
+            return
         if (screen.StackView.view === null || screen.StackView.status === StackView.Active)
             screen._focusTable()
     }

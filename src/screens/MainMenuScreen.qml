@@ -203,7 +203,7 @@ Page {
                 font.pixelSize: 18
                 font.weight: Font.Light
                 font.letterSpacing: 2
-                color: Theme.brightCyan
+                color: Theme.cyanOnDark
             }
             Item { width: 1; height: 60 }
 

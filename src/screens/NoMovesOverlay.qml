@@ -40,8 +40,7 @@ EndOfGameOverlay {
         objectName: "placedText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: overlay.placedCards + " of 52 cards placed"
-        color: Theme.lightText
-        opacity: 0.8
+        color: Theme.lightTextDim
         font.pixelSize: 16
     }
     Item { width: 1; height: 8 }
@@ -49,8 +48,7 @@ EndOfGameOverlay {
         objectName: "movesText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: overlay.moves + " moves"
-        color: Theme.lightText
-        opacity: 0.7
+        color: Theme.lightTextDim
         font.pixelSize: 14
     }
     Item { width: 1; height: 32 }

@@ -126,6 +126,7 @@ Page {
             spacing: 8
 
             Label {
+                objectName: "audioHeading"
                 text: "Audio"
                 color: Theme.deepTeal
                 font.pixelSize: 20
@@ -146,6 +147,15 @@ Page {
                 on: SettingsNotifier.musicEnabled
                 onSwitched: value => SettingsNotifier.setMusicEnabled(value)
             }
+            Item { width: 1; height: 16 }
+            Label {
+                objectName: "tableHeading"
+                text: "Table"
+                color: Theme.deepTeal
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                bottomPadding: 8
+            }
             SwitchRow {
                 objectName: "animateRow"
                 title: "Animate card moves"
@@ -155,6 +165,7 @@ Page {
             }
             Item { width: 1; height: 16 }
             Label {
+                objectName: "gameHeading"
                 text: "Game"
                 color: Theme.deepTeal
                 font.pixelSize: 20

@@ -64,13 +64,14 @@ Page {
         { keys: "Space, Return", action: "Tap the card under the cursor: select it, or move the selected card there" },
         { keys: "1 to 9, 0, J, Q, K", action: "Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3" },
         { keys: "D", action: "Send the card under the cursor to its foundation" },
-        { keys: KeySequences.textOf("escape"), action: "Clear the selection; with nothing selected, go back" },
+        { keys: KeySequences.textOf("escape"), action: "Close the hint, the solver's answer or the selection; with nothing open, go back" },
         { keys: KeySequences.textOf("undo"), action: "Undo" },
         { keys: KeySequences.textOf("redo"), action: "Redo" },
         { keys: KeySequences.textOf("hint"), action: "Hint" },
         { keys: KeySequences.textOf("winningMove"), action: "Show a winning move (the solver picks it)" },
         { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
         { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
+        { keys: KeySequences.textOf("restartDeal"), action: "Restart the deal (asks first)" },
         { keys: KeySequences.textOf("gameMenu"), action: "Game menu" },
         { keys: KeySequences.textOf("help"), action: "How to play" },
         { keys: KeySequences.textOf("back"), action: "Back" },
@@ -169,7 +170,7 @@ Page {
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: section.modelData.title
-                                    color: Theme.mint
+                                    color: Theme.mintOnDark
                                     font.pixelSize: 20
                                     font.weight: Font.Bold
                                 }
@@ -218,7 +219,7 @@ Page {
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Did you know?"
-                        color: Theme.mint
+                        color: Theme.lightText
                         font.pixelSize: 18
                         font.weight: Font.Bold
                     }
@@ -264,7 +265,7 @@ Page {
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Keyboard"
-                            color: Theme.mint
+                            color: Theme.mintOnDark
                             font.pixelSize: 20
                             font.weight: Font.Bold
                         }

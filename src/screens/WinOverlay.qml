@@ -33,8 +33,7 @@ EndOfGameOverlay {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: item.label
-            color: Theme.lightText
-            opacity: 0.7
+            color: Theme.lightTextDim
             font.pixelSize: 14
         }
     }
@@ -64,7 +63,7 @@ EndOfGameOverlay {
         objectName: "scoreText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Score: " + overlay.score
-        color: Theme.mint
+        color: Theme.mintOnDark
         font.pixelSize: 24
         font.weight: Font.Bold
     }

@@ -16,13 +16,15 @@ struct Command
 
 // The platform's standard key first where there is one, then the keys players expect on every
 // platform.
-const std::array<Command, 11> &commandTable()
+const std::array<Command, 12> &commandTable()
 {
-    static const std::array<Command, 11> table {{
+    static const std::array<Command, 12> table {{
         {"undo", {int(QKeySequence::Undo), QStringLiteral("Ctrl+Z")}},
         {"redo",
             {int(QKeySequence::Redo), QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
         {"newGame", {int(QKeySequence::New), QStringLiteral("Ctrl+N"), QStringLiteral("F2")}},
+        // Not the standard Refresh: that is F5 on most platforms and means nothing here.
+        {"restartDeal", {QStringLiteral("Ctrl+R")}},
         {"hint", {QStringLiteral("H")}},
         {"winningMove", {QStringLiteral("W")}},
         {"finish", {QStringLiteral("F")}},

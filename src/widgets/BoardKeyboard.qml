@@ -10,7 +10,8 @@ import Quillmar
 // what a tap on its top card does, D what a double tap does. The number keys tap a column
 // straight away: 1 to 9, 0 for the tenth, and J, Q, K (eleven, twelve, thirteen, as the court
 // cards count) for the last three, so "2 then 3" moves column 2's top card onto column 3.
-// Escape clears the selection, or, with nothing selected, leaves the table.
+// Escape closes what lies open over the table (the solver's answer, a message, the selection),
+// or, with nothing open, leaves the table.
 //
 // Every key acts through the board's own tap and double-tap handlers, which hand the gesture
 // to the selection and game controllers: a key does exactly what the gesture does, and no rule
@@ -196,12 +197,6 @@ Item {
             keyboard.board._onEmptyTableauTap(index)
     }
 
-    function _escape(): void {
-        if (keyboard.board.selection.hasSelection)
-            keyboard.board.selection.clearSelection()
-        else
-            keyboard.board._backToMenu()
-    }
 
     anchors.fill: parent
 
@@ -219,6 +214,11 @@ Item {
         sequences: KeySequences.of("newGame")
         enabled: keyboard.active
         onActivated: keyboard.board._showNewGameConfirmation()
+    }
+    Shortcut {
+        sequences: KeySequences.of("restartDeal")
+        enabled: keyboard.active
+        onActivated: keyboard.board._requestRestart()
     }
     Shortcut {
         sequences: KeySequences.of("hint")
@@ -248,7 +248,7 @@ Item {
     Shortcut {
         sequences: KeySequences.of("escape")
         enabled: keyboard.active
-        onActivated: keyboard._escape()
+        onActivated: keyboard.board._escape()
     }
     Shortcut {
         sequences: KeySequences.of("back")

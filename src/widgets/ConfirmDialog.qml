@@ -73,7 +73,8 @@ Dialog {
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
-                Material.foreground: Theme.mint
+                // Light mint: 5.1:1 on the dark blue, where mint gives 2.8:1.
+                Material.foreground: Theme.mintOnDark
                 KeyNavigation.tab: confirmButton
                 KeyNavigation.backtab: confirmButton
                 Keys.onReturnPressed: cancelButton.clicked()

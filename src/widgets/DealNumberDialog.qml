@@ -1,16 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quillmar
 
 // Asks for a deal number. "Deal" closes the dialog and emits accepted() with `number` set;
-// it is enabled only for a whole number from 1 to 2147483647. "Cancel", Esc and a tap beside
-// the box only close it.
+// it is enabled only for a whole number from 1 to 2147483647, digits only (white space around
+// them, as a paste often brings, is fine). The line under the field says which deal "Deal"
+// will play, or, while it is disabled, what the field needs: whatever was typed stays as it
+// was, and is never read as some other number. "Cancel", Esc and a tap beside the box only
+// close it.
 Dialog {
     id: dialog
 
-    readonly property int number: field.acceptableInput ? parseInt(field.text, 10) : 0
+    readonly property int number: GameNotifier.dealNumberFromText(field.text)
     readonly property alias field: field
     readonly property alias dealButton: dealButton
+    readonly property alias cancelButton: cancelButton
+    readonly property alias helpText: helpLabel
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -29,36 +35,51 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#05668D"
+        color: Theme.darkBlue
         radius: 28
     }
 
     header: Label {
         text: dialog.title
-        color: "#FFFFF0"
+        color: Theme.lightText
         font.pixelSize: 24
         leftPadding: 24
         rightPadding: 24
         topPadding: 24
     }
 
-    contentHeight: field.implicitHeight
+    contentHeight: fieldColumn.implicitHeight
 
-    TextField {
-        id: field
+    Column {
+        id: fieldColumn
 
-        objectName: "dealNumberField"
         width: dialog.availableWidth
-        placeholderText: "Deal number"
-        inputMethodHints: Qt.ImhDigitsOnly
-        validator: IntValidator {
-            bottom: 1
-            top: 2147483647
+        spacing: 4
+
+        TextField {
+            id: field
+
+            objectName: "dealNumberField"
+            width: parent.width
+            placeholderText: "Deal number"
+            inputMethodHints: Qt.ImhDigitsOnly
+            color: Theme.lightText
+            placeholderTextColor: Theme.lightTextDim
+            Material.accent: Theme.mint
+            Accessible.description: helpLabel.text
+            onAccepted: if (dealButton.enabled) dealButton.clicked()
         }
-        color: "#FFFFF0"
-        placeholderTextColor: Qt.rgba(1, 1, 0.94, 0.6)
-        Material.accent: "#00C49A"
-        onAccepted: if (dealButton.enabled) dealButton.clicked()
+
+        Label {
+            id: helpLabel
+
+            objectName: "dealNumberHelp"
+            width: parent.width
+            text: dialog.number > 0 ? "Deal #" + dialog.number : "Enter a number from 1 to 2,147,483,647"
+            color: Theme.lightText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
     }
 
     footer: Item {
@@ -75,7 +96,7 @@ Dialog {
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
-                Material.foreground: "#00C49A"
+                Material.foreground: Theme.mintOnDark
                 onClicked: dialog.close()
                 SoftwareFallback { target: cancelButton.background; control: cancelButton; shadow: false }
             }
@@ -87,7 +108,7 @@ Dialog {
                 enabled: dialog.number > 0
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
-                Material.foreground: "#FFFFF0"
+                Material.foreground: Theme.lightText
                 onClicked: {
                     dialog.close()
                     dialog.accepted()

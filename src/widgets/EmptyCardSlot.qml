@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: slot.showSuit && slot.suit >= 0 && slot.suit <= 3
         text: visible ? ["\u2665", "\u2666", "\u2663", "\u2660"][slot.suit] : ""
-        color: Theme.slotEdge
+        color: Theme.slotMark
         font.pixelSize: Math.max(1, slot.width / 2)
     }
 

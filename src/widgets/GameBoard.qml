@@ -56,6 +56,11 @@ Item {
     readonly property bool sliding: slide.running
     readonly property bool shaking: shake.running
     readonly property alias dealDialog: dealDialog
+    readonly property alias dealConfirmDialog: dealConfirmDialog
+    readonly property alias restartDialog: restartDialog
+    // A menu, dialog or question of the table is open (or still closing).
+    readonly property bool popupOpen: menuSheet.visible || dealDialog.visible || newGameDialog.visible
+                                      || dealConfirmDialog.visible || restartDialog.visible
     readonly property alias dealLabel: dealLabel
     readonly property alias solverBar: solverBar
     readonly property alias dealingCover: dealingCover
@@ -79,6 +84,8 @@ Item {
     property var _arriving: null
     // The pile whose top card shakes once the moving card is back (a refused drop).
     property var _shakeAfterSlide: null
+    // The numbered deal waiting for the answer to "New Game?".
+    property int _pendingDeal: 0
 
     // Re-reads the game's elapsed time: the game screen calls this once a second while the
     // game is in progress.
@@ -310,7 +317,8 @@ Item {
     }
 
     // Names the best move in a message and selects its card, so that a tap on the destination
-    // makes it. Every press shows one more message; no card moves.
+    // makes it. Every press shows one more message; no card moves. The message keeps clear of
+    // the two cards it names.
     function _showHint(): void {
         board._settlePendingTap()
         const hint = board.game.firstHint()
@@ -319,7 +327,45 @@ Item {
             return
         }
         board.selection.selectCard(hint.fromType, hint.fromIndex)
-        messages.show("Move " + hint.cardText + " to " + hint.targetText, Theme.mint, 3000)
+        messages.show("Move " + hint.cardText + " to " + hint.targetText, Theme.mint, 3000,
+                      [board._cardArea(hint.fromType, hint.fromIndex),
+                       board._cardArea(hint.toType, hint.toIndex)])
+    }
+
+    // Where the top card of a pile lies (the whole pile's place when it is empty), in the
+    // messages' coordinates.
+    function _cardArea(type: int, index: int): rect {
+        const card = board._topCardOf(type, index)
+        const item = card ? card as Item : board.pileAt(type, index)
+        if (!item)
+            return Qt.rect(0, 0, 0, 0)
+        return item.mapToItem(messages, 0, 0, item.width, Math.max(item.height, card ? 0 : board.cardHeight))
+    }
+
+    // Closes what lies open over the table: the solver's answer, the messages and the
+    // selection. Returns false when nothing was open.
+    function _closeOpen(): bool {
+        board._settlePendingTap()
+        let closed = false
+        if (solverBar.visible) {
+            solverBar.dismiss()
+            closed = true
+        }
+        if (messages.currentText.length > 0) {
+            messages.clear()
+            closed = true
+        }
+        if (board.selection.hasSelection) {
+            board.selection.clearSelection()
+            closed = true
+        }
+        return closed
+    }
+
+    // Escape: closes what is open over the table; with nothing open, leaves the table.
+    function _escape(): void {
+        if (!board._closeOpen())
+            board._backToMenu()
     }
 
     // Asks the solver for the next move of a winning line. Play goes on meanwhile; the answer
@@ -334,10 +380,37 @@ Item {
         menuSheet.open()
     }
 
-    // "Play Deal #…": deals numbered deal `number` as a new game.
+    // "Play Deal #…" chose deal `number`: a game in progress is given up only once the player
+    // has said so, as for New Game.
+    function _requestDeal(number: int): void {
+        board._settlePendingTap()
+        if (board._status === GameStatus.InProgress) {
+            board._pendingDeal = number
+            dealConfirmDialog.open()
+        } else {
+            board._playDeal(number)
+        }
+    }
+
+    // Deals numbered deal `number` as a new game.
     function _playDeal(number: int): void {
         board._settlePendingTap()
         board.game.newNumberedGame(number)
+    }
+
+    // "Restart Deal": asks first when moves would be lost.
+    function _requestRestart(): void {
+        board._settlePendingTap()
+        if (board._status === GameStatus.InProgress && board.game.moveCount > 0)
+            restartDialog.open()
+        else
+            board._restartDeal()
+    }
+
+    // The same deal again from its first position; it counts as a new game played.
+    function _restartDeal(): void {
+        board._settlePendingTap()
+        board.game.restartDeal()
     }
 
     // The menu's and the dialog's New Game: the abandoned game is not counted as lost.
@@ -717,7 +790,8 @@ Item {
         font.weight: Font.DemiBold
         font.capitalization: Font.MixedCase
         Material.background: Theme.mint
-        Material.foreground: Theme.deepTeal
+        // Dark ink on mint: 7.6:1, where deep teal gives 4.1:1.
+        Material.foreground: Theme.onPale
         Material.elevation: 6
         focusPolicy: Qt.TabFocus
         Accessible.description: KeySequences.textOf("finish")
@@ -822,6 +896,7 @@ Item {
         id: menuSheet
         objectName: "menuSheet"
         onNewGameChosen: board._startNewGame()
+        onRestartDealChosen: board._requestRestart()
         onPlayDealRequested: dealDialog.open()
         onWinningMoveRequested: board._showWinningMove()
     }
@@ -829,7 +904,27 @@ Item {
     DealNumberDialog {
         id: dealDialog
         objectName: "dealDialog"
-        onAccepted: board._playDeal(dealDialog.number)
+        onAccepted: board._requestDeal(dealDialog.number)
+    }
+
+    // The same question as the header's New Game, before a numbered deal replaces a game in
+    // progress.
+    ConfirmDialog {
+        id: dealConfirmDialog
+        objectName: "dealConfirmDialog"
+        title: newGameDialog.title
+        message: newGameDialog.message
+        confirmText: newGameDialog.confirmText
+        onConfirmed: board._playDeal(board._pendingDeal)
+    }
+
+    ConfirmDialog {
+        id: restartDialog
+        objectName: "restartDialog"
+        title: "Restart Deal?"
+        message: "Are you sure you want to play this deal again from the start? Your current progress will be lost."
+        confirmText: "Restart"
+        onConfirmed: board._restartDeal()
     }
 
     // The answer to "Can I still win?", over the foot of the board. It takes no input but its

@@ -15,6 +15,7 @@ Drawer {
     // The entries in order, for the view and for tests: what each shows and what it does.
     readonly property var entries: [
         { key: "newGame", text: "New Game", icon: "filled/refresh" },
+        { key: "restartDeal", text: "Restart Deal", icon: "filled/replay" },
         { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
         { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
         { key: "winningMove", text: "Show a Winning Move", icon: "filled/lightbulb" },
@@ -26,6 +27,8 @@ Drawer {
 
     // "New Game" was chosen: the board deals at once, with no question asked.
     signal newGameChosen()
+    // "Restart Deal" was chosen: the board asks first when moves would be lost.
+    signal restartDealChosen()
     // "Play Deal #…" was chosen: the board asks for the number.
     signal playDealRequested()
     // "Show a Winning Move" was chosen: the board asks the solver.
@@ -39,6 +42,9 @@ Drawer {
         switch (key) {
         case "newGame":
             sheet.newGameChosen()
+            break
+        case "restartDeal":
+            sheet.restartDealChosen()
             break
         case "playDeal":
             // Asked once the sheet has gone: a sheet that finishes closing hands the keyboard

@@ -18,9 +18,14 @@ Item {
     property var _current: null
     property var _pending: []
 
-    // Queues `text` on `background` for `durationMs` milliseconds.
-    function show(text: string, background: color, durationMs: int): void {
-        const message = { text: text, color: background, duration: durationMs }
+    // Where the message on screen lies: at the bottom, unless that would cover one of the
+    // areas it was asked to keep clear of.
+    readonly property alias bar: bar
+
+    // Queues `text` on `background` for `durationMs` milliseconds. `avoid`: areas (in this
+    // item's coordinates) the message must not cover, such as the cards it names.
+    function show(text: string, background: color, durationMs: int, avoid: var): void {
+        const message = { text: text, color: background, duration: durationMs, avoid: avoid ?? [] }
         if (_current === null)
             _present(message)
         else
@@ -48,10 +53,46 @@ Item {
 
     function _present(message: var): void {
         _current = message
+        bar.y = _placeFor(message.avoid)
         timer.interval = Math.max(1, message.duration)
         timer.restart()
         bar.opacity = 0
         fadeIn.restart()
+    }
+
+    // The bar's top: at the foot (16 above the bottom edge) when that is clear of every area in
+    // `avoid`; otherwise at the top (16 below the top edge); otherwise the first clear place
+    // from the top down; and where nothing is clear, the place that covers the least.
+    function _placeFor(avoid: var): real {
+        const h = bar.height
+        const left = bar.x
+        const right = bar.x + bar.width
+        const overlap = function(y) {
+            let area = 0
+            for (const r of avoid) {
+                const w = Math.min(right, r.x + r.width) - Math.max(left, r.x)
+                const d = Math.min(y + h, r.y + r.height) - Math.max(y, r.y)
+                if (w > 0 && d > 0)
+                    area += w * d
+            }
+            return area
+        }
+        const bottom = queue.height - 16 - h
+        const candidates = [bottom, 16]
+        for (let y = 16; y < bottom; y += 8)
+            candidates.push(y)
+        let best = bottom
+        let bestArea = Infinity
+        for (const y of candidates) {
+            const area = overlap(y)
+            if (area === 0)
+                return y
+            if (area < bestArea) {
+                best = y
+                bestArea = area
+            }
+        }
+        return best
     }
 
     Timer {
@@ -65,8 +106,8 @@ Item {
         objectName: "messageBar"
 
         visible: queue._current !== null
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        // Set by _present() for each message (see _placeFor).
+        y: queue.height - 16 - height
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(queue.width - 32, Math.max(344, label.implicitWidth + 32), 600)
         height: Math.max(48, label.implicitHeight + 28)

@@ -18,7 +18,17 @@ Rectangle {
     readonly property alias cancelButton: cancelButton
     readonly property alias label: label
 
+    // Set when the bar is put away while the solver still thinks: its answer is not shown.
+    property bool _dismissed: false
+
     signal undoRequested(int moves)
+
+    // Puts the bar away (Escape); an answer still to come stays away too.
+    function dismiss(): void {
+        hideTimer.stop()
+        bar._dismissed = bar.kind === -1
+        bar.kind = 0
+    }
 
     visible: kind !== 0
     implicitHeight: Math.max(48, row.implicitHeight + 16)
@@ -40,6 +50,7 @@ Rectangle {
         function onThinkingChanged() {
             if (SolverNotifier.thinking) {
                 hideTimer.stop()
+                bar._dismissed = false
                 bar.kind = -1
                 bar.text = SolverNotifier.seekingMove ? "Thinking…" : "Checking…"
                 bar.movesAgo = 0
@@ -48,6 +59,10 @@ Rectangle {
             }
         }
         function onAnswered(kind: int, text: string, movesAgo: int) {
+            if (bar._dismissed) {
+                bar._dismissed = false
+                return
+            }
             bar.kind = kind
             bar.text = text
             bar.movesAgo = movesAgo
@@ -98,7 +113,7 @@ Rectangle {
             text: "Undo " + bar.movesAgo
             flat: true
             font.capitalization: Font.MixedCase
-            Material.foreground: Theme.mint
+            Material.foreground: Theme.mintOnDark
             onClicked: {
                 const moves = bar.movesAgo
                 bar.kind = 0

@@ -26,6 +26,16 @@ QtObject {
     readonly property color mintWash: Qt.rgba(mint.r, mint.g, mint.b, 0.2)
     readonly property color slotFill: Qt.rgba(darkBlue.r, darkBlue.g, darkBlue.b, 0.5) // empty pile
     readonly property color slotEdge: Qt.rgba(teal.r, teal.g, teal.b, 0.5)
+    // The suit on an empty foundation: 5.0:1 on the slot (teal at 50 % gives 2.0:1).
+    readonly property color slotMark: Qt.rgba(onPale.r, onPale.g, onPale.b, 0.8)
+
+    // Text on the dark backgrounds (dark blue, deep teal), each at least 4.5:1 on dark blue:
+    // mint lightened for accents (5.1:1 where mint itself gives 2.8:1), and light text dimmed
+    // for secondary lines and placeholders (4.7:1; at 70 % it would be 3.9:1).
+    readonly property color mintOnDark: "#BFF0DA"
+    // Bright cyan lightened for text on the menu's deep teal (5.7:1 at the top of its gradient).
+    readonly property color cyanOnDark: "#B4ECF4"
+    readonly property color lightTextDim: Qt.rgba(lightText.r, lightText.g, lightText.b, 0.8)
 
     // Text on the pale background, and its dimmed form for secondary lines.
     readonly property color onPale: "#1A1A2E"

@@ -353,6 +353,53 @@ private Q_SLOTS:
                 QString::fromStdString(GameStatistics::zero().toJson().dump()));
     }
 
+    // Statistics reset during a game: the game in progress counts as played in the new
+    // statistics (from when it was dealt), so its win never shows more games won than played.
+    void resetDuringAGame_data()
+    {
+        QTest::addColumn<int>("status"); // -1: no game controller yet
+        QTest::addColumn<int>("playedAfterReset");
+        QTest::addRow("no game yet") << -1 << 0;
+        QTest::addRow("not started") << int(GameStatus::notStarted) << 0;
+        QTest::addRow("in progress") << int(GameStatus::inProgress) << 1;
+        QTest::addRow("won") << int(GameStatus::won) << 0;
+        QTest::addRow("lost") << int(GameStatus::lost) << 0;
+    }
+    void resetDuringAGame()
+    {
+        QFETCH(int, status);
+        QFETCH(int, playedAfterReset);
+        Scope scope(std::nullopt, QStringLiteral(R"({"gamesPlayed":7,"gamesWon":2})"));
+        StatisticsNotifier *statistics = scope.providers->statistics();
+        const GameState game = [&] {
+            GameState state = oneMoveFromWin(30, 600.0);
+            state.status = GameStatus(std::max(status, 0));
+            return state;
+        }();
+        if (status >= 0)
+            scope.providers->game()->setState(std::make_shared<const GameState>(game));
+
+        statistics->resetStatistics();
+        QCOMPARE(statistics->gamesPlayed(), playedAfterReset);
+        QCOMPARE(statistics->gamesWon(), 0);
+        QCOMPARE(statistics->lastPlayed().isValid(), playedAfterReset > 0);
+        if (playedAfterReset > 0) {
+            // Dealt ten minutes ago, not now.
+            const auto dealt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                game.startTime->time_since_epoch());
+            QCOMPARE(statistics->lastPlayed().toDateTime().toMSecsSinceEpoch(), dealt.count());
+        }
+        QCOMPARE(scope.stored(StorageService::statisticsKey),
+            QString::fromStdString(statistics->state()->toJson().dump()));
+        if (status != int(GameStatus::inProgress))
+            return;
+        QVERIFY(scope.providers->game()->moveCard(
+            CardLocation::tableau(0), CardLocation::foundation(3)));
+        QTRY_COMPARE(statistics->gamesWon(), 1);
+        QCOMPARE(statistics->gamesPlayed(), 1);
+        QCOMPARE(statistics->winRate(), 100.0);
+    }
+
     void derivedProperties()
     {
         Scope scope(std::nullopt,

@@ -10,6 +10,7 @@
 #include "providers/pile_model.h"
 #include "providers/statistics_provider.h"
 #include "service_fixtures.h"
+#include "solver/numbered_deal.h"
 
 using namespace quillmar;
 using namespace quillmar::test;
@@ -130,6 +131,105 @@ private Q_SLOTS:
     }
 
     // The sounds of a move, and what it returns.
+    // Restart Deal: the same cards from the first position, a fresh clock and count, the deal's
+    // number kept; it counts as a game played like any new deal and removes the saved game.
+    void restartDeal_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("lose");
+        QTest::addRow("random deal") << 0 << false;
+        QTest::addRow("numbered deal") << 617 << false;
+        QTest::addRow("after a loss") << 0 << true;
+    }
+    void restartDeal()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, lose);
+        GameState deal = numberedDeal(number > 0 ? number : 34);
+        if (number == 0)
+            deal.seed.reset();
+        start(deal);
+        const std::shared_ptr<const GameState> dealt = game()->state();
+        // A few moves, one of them undone.
+        for (int i = 0; i < 4 && game()->status() == int(GameStatus::inProgress); ++i) {
+            const std::vector<MoveSuggestion> hints = game()->getHints();
+            QVERIFY(!hints.empty());
+            QVERIFY(game()->moveCard(hints.front().from, hints.front().to));
+        }
+        QVERIFY(game()->moveCount() >= 2);
+        game()->undo();
+        if (lose) {
+            GameStateChanges lost;
+            lost.status = GameStatus::lost;
+            lost.endTime = std::optional<DateTime>(nowLocal());
+            start(game()->state()->copyWith(lost));
+        }
+        m_scope->providers->storageService().saveGameState(*game()->state());
+        selection()->selectCard(t1);
+        const int played = statistics()->gamesPlayed();
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        m_scope->recorder.take();
+
+        QVERIFY(game()->restartDeal());
+        QCOMPARE(spy.count(), 1);
+        const GameState &now = *game()->state();
+        QCOMPARE(now.tableau, dealt->tableau);
+        QCOMPARE(now.foundations, dealt->foundations);
+        QCOMPARE(now.moveCount, 0);
+        QVERIFY(!game()->canUndo());
+        QVERIFY(!game()->canRedo());
+        QCOMPARE(game()->status(), int(GameStatus::inProgress));
+        QCOMPARE(game()->dealNumber(), number);
+        QVERIFY(now.startTime >= dealt->startTime);
+        QVERIFY(!now.endTime);
+        QCOMPARE(statistics()->gamesPlayed(), played + 1);
+        QVERIFY(!savedGamePresent());
+        QVERIFY(selection()->state() == SelectionState::empty());
+        QCOMPARE(m_scope->recorder.log, QStringList());
+    }
+
+    void restartWithoutADeal()
+    {
+        QSignalSpy spy(game(), &GameNotifier::stateChanged);
+        QVERIFY(!game()->restartDeal());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(statistics()->gamesPlayed(), 10);
+        QVERIFY(savedGamePresent());
+    }
+
+    // What the deal-number field may hold: a number is taken only as it was typed.
+    void dealNumberFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addRow("plain") << "617" << 617;
+        QTest::addRow("pasted with spaces") << " 42 " << 42;
+        QTest::addRow("tab and newline") << "\t42\n" << 42;
+        QTest::addRow("leading zeros") << "007" << 7;
+        QTest::addRow("first") << "1" << 1;
+        QTest::addRow("last") << "2147483647" << 2147483647;
+        QTest::addRow("one past the last") << "2147483648" << 0;
+        QTest::addRow("far past the last") << "99999999999999999999" << 0;
+        QTest::addRow("zero") << "0" << 0;
+        QTest::addRow("negative") << "-1" << 0;
+        QTest::addRow("plus sign") << "+5" << 0;
+        QTest::addRow("empty") << "" << 0;
+        QTest::addRow("spaces only") << "   " << 0;
+        QTest::addRow("space inside") << "4 2" << 0;
+        QTest::addRow("fraction") << "4.0" << 0;
+        QTest::addRow("thousands separator") << "1,000" << 0;
+        QTest::addRow("letters") << "abc" << 0;
+        QTest::addRow("hexadecimal") << "0x10" << 0;
+        QTest::addRow("other script's digits") << QString::fromUtf8("\u0664\u0662") << 0;
+        QTest::addRow("full-width digits") << QString::fromUtf8("\uFF14\uFF12") << 0;
+    }
+    void dealNumberFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(GameNotifier::dealNumberFromText(text), number);
+    }
+
     void moveSounds_data()
     {
         QTest::addColumn<GameState>("state");

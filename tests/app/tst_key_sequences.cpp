@@ -57,6 +57,7 @@ private Q_SLOTS:
         QTest::addRow("redo") << "redo" << QStringList {"Ctrl+Shift+Z", "Ctrl+Y"};
         QTest::addRow("new game") << "newGame" << QStringList {"Ctrl+N", "F2"};
         QTest::addRow("hint") << "hint" << QStringList {"H"};
+        QTest::addRow("restart deal") << "restartDeal" << QStringList {"Ctrl+R"};
         QTest::addRow("winning move") << "winningMove" << QStringList {"W"};
         QTest::addRow("finish") << "finish" << QStringList {"F"};
         QTest::addRow("game menu") << "gameMenu" << QStringList {"F10", "Menu"};

@@ -400,6 +400,91 @@ private Q_SLOTS:
         QCOMPARE(GameEngine::undo(*next).value().moveCount, after);
     }
 
+    // Restarting takes every move back, whatever the game went through (moves to and from the
+    // foundations, undone moves waiting to be redone, a lost or won end) and starts the clock
+    // again; the deal's number stays.
+    void restartDeal_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<bool>("numbered");
+        QTest::addRow("no move") << 0 << 0 << false;
+        QTest::addRow("one move") << 1 << 0 << true;
+        QTest::addRow("moves with some undone") << 12 << 3 << false;
+        QTest::addRow("played to the end") << 400 << 0 << true;
+    }
+    void restartDeal()
+    {
+        QFETCH(int, moves);
+        QFETCH(int, undos);
+        QFETCH(bool, numbered);
+        std::mt19937_64 rng(11);
+        GameState dealt = GameEngine::dealGame(Deck::standard().shuffle(rng));
+        dealt.startTime = parseDateTime("2024-05-01T12:00:00.000");
+        if (numbered)
+            dealt.seed = 617;
+        GameState state = dealt;
+        // The best hint every time, then a foundation card back onto a column whenever one fits,
+        // so that the history holds both directions.
+        for (int i = 0; i < moves && state.status == GameStatus::inProgress; ++i) {
+            const auto hints = GameEngine::getHints(state);
+            if (hints.empty())
+                break;
+            state = GameEngine::executeMove(state, hints.front().from, hints.front().to).value();
+            for (int f = 0; f < foundationCount && i % 5 == 4; ++f) {
+                const auto back = GameEngine::getValidMoves(state, CardLocation::foundation(f));
+                if (!back.empty()) {
+                    state
+                        = GameEngine::executeMove(state, CardLocation::foundation(f), back.front())
+                              .value();
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < undos; ++i)
+            state = GameEngine::undo(state).value();
+        if (moves > 100) {
+            // Ended one way or the other, with its end time.
+            state.status = GameEngine::checkWinCondition(state.foundations) ? GameStatus::won
+                                                                            : GameStatus::lost;
+            state.endTime = parseDateTime("2024-05-01T12:30:00.000");
+        }
+        QCOMPARE(state.moveCount > 0, moves > 0);
+        QCOMPARE(state.redoStack.empty(), undos == 0);
+
+        const DateTime now = parseDateTime("2024-06-02T08:00:00.000").value();
+        const std::optional<GameState> restarted = GameEngine::restartDeal(state, now);
+        QVERIFY(restarted);
+        QCOMPARE(codes(restarted->tableau[0]), codes(dealt.tableau[0]));
+        QCOMPARE(restarted->tableau, dealt.tableau);
+        QCOMPARE(restarted->foundations, dealt.foundations);
+        QVERIFY(restarted->moveHistory.empty());
+        QVERIFY(restarted->redoStack.empty());
+        QCOMPARE(restarted->moveCount, 0);
+        QCOMPARE(restarted->status, GameStatus::inProgress);
+        QCOMPARE(restarted->startTime, std::optional<DateTime>(now));
+        QVERIFY(!restarted->endTime);
+        QCOMPARE(restarted->seed, dealt.seed);
+    }
+
+    void restartDealRefuses_data()
+    {
+        QTest::addColumn<GameState>("state");
+        QTest::addRow("no deal yet") << GameState::initial();
+        GameState lie = position({"4C 3D", "5H"}, {"", "", "", "AS"});
+        lie.moveHistory.push_back(
+            {CardLocation::tableau(1), CardLocation::foundation(3), card("2S"), DateTime {}});
+        QTest::addRow("a card that is not where its move put it") << lie;
+        lie.moveHistory.back()
+            = {CardLocation::tableau(1), CardLocation::tableau(13), card("3D"), DateTime {}};
+        QTest::addRow("a move to column 13") << lie;
+    }
+    void restartDealRefuses()
+    {
+        QFETCH(GameState, state);
+        QVERIFY(!GameEngine::restartDeal(state));
+    }
+
     // Only a position that play can reach, not yet won, with a move made, is offered for
     // resuming.
     void canResume_data()

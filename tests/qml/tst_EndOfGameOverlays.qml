@@ -118,10 +118,12 @@ Item {
             // Centred on the page.
             fuzzyCompare(card.x + card.width / 2, root.width / 2, 1)
             fuzzyCompare(card.y + card.height / 2, root.height / 2, 1)
-            compare(overlay.leftButton.background.color, Qt.color("#088395"))
+            // Both buttons' texts reach 4.5:1: light text on deep teal (on teal it would be
+            // 4.4:1), dark ink on mint (deep teal would be 4.1:1).
+            compare(overlay.leftButton.background.color, Qt.color("#0A4D68"))
             compare(overlay.leftButton.contentItem.color, Qt.color("#FFFFF0"))
             compare(overlay.rightButton.background.color, Qt.color("#00C49A"))
-            compare(overlay.rightButton.contentItem.color, Qt.color("#0A4D68"))
+            compare(overlay.rightButton.contentItem.color, Qt.color("#1A1A2E"))
             compare(overlay.rightButton.font.pixelSize, 16)
             compare(overlay.rightButton.font.weight, Font.Bold)
         }

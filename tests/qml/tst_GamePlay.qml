@@ -63,6 +63,8 @@ Item {
 
         function cleanup() {
             Router.stack = null
+            root.width = 1000
+            root.height = 820
         }
 
         // Opens the game screen on `position` (or, without one, on a game to be dealt), with
@@ -390,6 +392,56 @@ Item {
             }
         }
 
+        // The message of a hint never covers the cards it names. At 1200 × 800 a long column
+        // in the second row reaches down to where the message would stand at the foot of the
+        // table; the message then stands elsewhere.
+        function test_hintKeepsClearOfItsCards_data() {
+            return [
+                { tag: "source at the foot", width: 1200, height: 800,
+                  tableau: [["K♦"], [], [], [], [], [], [], [], [],
+                            ["K♠", "Q♠", "J♠", "10♠", "9♠", "8♠", "7♠", "5♦"], ["K♥", "6♣"]],
+                  message: "Move 5♦ to 6♣", covered: true },
+                { tag: "destination at the foot", width: 1200, height: 800,
+                  tableau: [["K♦"], [], [], [], [], [], [], [], [], ["K♥", "5♦"],
+                            ["K♠", "Q♠", "J♠", "10♠", "9♠", "8♠", "7♠", "6♣"]],
+                  message: "Move 5♦ to 6♣", covered: true },
+                { tag: "nothing in the way", width: 1200, height: 800,
+                  tableau: [["K♥", "5♦"], ["K♠", "6♣"]], message: "Move 5♦ to 6♣",
+                  covered: false }
+            ]
+        }
+
+        function test_hintKeepsClearOfItsCards(data) {
+            root.width = data.width
+            root.height = data.height
+            openGame({ tableau: data.tableau, moveCount: 3 })
+            waitForItemPolished(board)
+            mouseClick(button("hintButton"))
+            const messages = board.messages
+            compare(messages.currentText, data.message)
+            const bar = messages.bar
+            verify(bar.visible)
+            const barArea = bar.mapToItem(board, 0, 0, bar.width, bar.height)
+            const footY = messages.height - 16 - bar.height
+            const named = []
+            for (let c = 0; c < 13; ++c) {
+                if (GameNotifier.topCardName(0, c) === "5♦" || GameNotifier.topCardName(0, c) === "6♣") {
+                    const card = topCard(c)
+                    named.push(card.mapToItem(board, 0, 0, card.width, card.height))
+                }
+            }
+            compare(named.length, 2)
+            const meets = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width
+                                    && a.y < b.y + b.height && b.y < a.y + a.height
+            // The case is the one the player met: at the foot the message would cover a card.
+            const footArea = Qt.rect(barArea.x, footY, barArea.width, barArea.height)
+            compare(named.some(r => meets(footArea, r)), data.covered)
+            for (const r of named)
+                verify(!meets(barArea, r), "the message covers " + JSON.stringify(r))
+            if (!data.covered)
+                compare(bar.y, footY)
+        }
+
         // ---- the in-game menu ----------------------------------------------------------------
 
         function openMenuSheet() {
@@ -402,8 +454,9 @@ Item {
         function test_menuEntries() {
             openGame(table)
             const sheet = openMenuSheet()
-            const names = ["newGame", "mainMenu", "settings", "statistics", "tutorial"]
-            const texts = ["New Game", "Main Menu", "Settings", "Statistics", "How to Play"]
+            const names = ["newGame", "restartDeal", "mainMenu", "settings", "statistics", "tutorial"]
+            const texts = ["New Game", "Restart Deal", "Main Menu", "Settings", "Statistics",
+                           "How to Play"]
             let lastY = -1
             for (let i = 0; i < names.length; ++i) {
                 const entry = findChild(sheet.contentItem, "menuEntry:" + names[i])
@@ -502,6 +555,62 @@ Item {
                 compare(StatisticsNotifier.gamesPlayed, played)
                 compare(selection(), [0, 0])
             }
+        }
+
+        // ---- Restart Deal ------------------------------------------------------------------
+
+        // The same deal again from its first position, numbered or not: asked first when moves
+        // would be lost, counted as a new game played.
+        function test_restartDeal_data() {
+            return [
+                { tag: "numbered, confirmed", deal: 617, moves: 3, answer: "confirm" },
+                { tag: "random, confirmed", deal: 0, moves: 3, answer: "confirm" },
+                { tag: "cancelled", deal: 617, moves: 3, answer: "cancel" },
+                { tag: "no move yet: no question", deal: 0, moves: 0 }
+            ]
+        }
+
+        function test_restartDeal(data) {
+            openGame(table)
+            if (data.deal > 0)
+                verify(GameNotifier.newNumberedGame(data.deal))
+            else
+                GameNotifier.newGame()
+            const dealt = tops(13)
+            for (let i = 0; i < data.moves; ++i) {
+                const hint = GameNotifier.firstHint()
+                verify(hint.fromType !== undefined)
+                verify(GameNotifier.moveCard(hint.fromType, hint.fromIndex, hint.toType, hint.toIndex))
+            }
+            const played = StatisticsNotifier.gamesPlayed
+            const before = tops(13)
+            const sheet = openMenuSheet()
+            mouseClick(findChild(sheet.contentItem, "menuEntry:restartDeal"))
+            tryCompare(sheet, "visible", false)
+            const dialog = board.restartDialog
+            if (data.answer !== undefined) {
+                tryCompare(dialog, "opened", true)
+                compare(dialog.title, "Restart Deal?")
+                compare(GameNotifier.moveCount, data.moves)
+                mouseClick(data.answer === "confirm" ? dialog.confirmButton : dialog.cancelButton)
+                tryCompare(dialog, "visible", false)
+            } else {
+                verify(!dialog.visible)
+            }
+            if (data.answer === "cancel") {
+                compare(tops(13), before)
+                compare(GameNotifier.moveCount, data.moves)
+                compare(StatisticsNotifier.gamesPlayed, played)
+                return
+            }
+            compare(tops(13), dealt)
+            compare(GameNotifier.moveCount, 0)
+            compare(GameNotifier.totalFoundationCards, 0)
+            verify(!GameNotifier.canUndo)
+            compare(GameNotifier.dealNumber, data.deal)
+            compare(board.dealLabel.visible, data.deal > 0)
+            compare(board.clockText.text, "0:00")
+            compare(StatisticsNotifier.gamesPlayed, played + 1)
         }
 
         // ---- the game screen ---------------------------------------------------------------

@@ -143,6 +143,7 @@ Item {
                 { tag: "Ctrl+Y redoes", keys: ["Ctrl+Y"], before: "undone",
                   moves: 12, tops: ["9♦", "5♣"], canRedo: false },
                 { tag: "Ctrl+N asks for a new game", keys: ["Ctrl+N"], dialog: true },
+                { tag: "Ctrl+R asks to restart the deal", keys: ["Ctrl+R"], restart: true },
                 { tag: "F2 asks for a new game", keys: ["F2"], dialog: true },
                 { tag: "H gives a hint", keys: ["H"], hint: "Move 4♥ to foundation",
                   selected: [0, 2] },
@@ -176,6 +177,10 @@ Item {
             }
             if (data.dialog) {
                 tryCompare(board.newGameDialog, "opened", true)
+                compare(GameNotifier.moveCount, table.moveCount)
+            }
+            if (data.restart) {
+                tryCompare(board.restartDialog, "opened", true)
                 compare(GameNotifier.moveCount, table.moveCount)
             }
             if (data.hint !== undefined)
@@ -641,11 +646,13 @@ Item {
             return [
                 { tag: "Return on the first entry", keys: ["Return"], page: "gameScreen",
                   dealt: true },
-                { tag: "Down to Settings, Return", keys: ["Down", "Down", "Down", "Down", "Down", "Return"],
+                { tag: "Down to Settings, Return",
+                  keys: ["Down", "Down", "Down", "Down", "Down", "Down", "Return"],
                   page: "settingsScreen" },
                 { tag: "Up wraps to the last entry", keys: ["Up", "Space"],
                   page: "tutorialScreen" },
-                { tag: "Tab moves on too", keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
+                { tag: "Tab moves on too",
+                  keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
                   page: "statisticsScreen" },
                 { tag: "Escape closes it", keys: ["Esc"], page: "gameScreen" }
             ]
@@ -685,7 +692,7 @@ Item {
                 verify(entry)
                 mouseClick(entry)
             } else {
-                press(["Down", "Return"])
+                press(["Down", "Down", "Return"])
             }
             const dialog = board.dealDialog
             tryCompare(sheet, "visible", false)
@@ -695,7 +702,66 @@ Item {
             compare(dialog.field.text, "617")
             press(["Return"])
             tryCompare(dialog, "visible", false)
+            // The game in progress is given up only when the player says so: "New Game?" has
+            // the keyboard, and Return answers it.
+            const question = board.dealConfirmDialog
+            tryCompare(question, "opened", true)
+            compare(GameNotifier.dealNumber, 0)
+            tryVerify(() => question.confirmButton.activeFocus, 1000, "the question has the keyboard")
+            press(["Return"])
+            tryCompare(question, "visible", false)
             compare(GameNotifier.dealNumber, 617)
+            tryVerify(() => board.activeFocus, 1000, "the table has the keyboard again")
+        }
+
+        // Escape closes, in one press, whatever lies open over the table (the hint's message
+        // with its selection, the solver's answer); only the next press leaves the table.
+        function test_escapeClosesWhatIsOpen_data() {
+            return [
+                { tag: "hint", open: "hint" },
+                { tag: "solver's answer", open: "solver" },
+                { tag: "message alone", open: "message" }
+            ]
+        }
+
+        function test_escapeClosesWhatIsOpen(data) {
+            SolverNotifier.setQuestionBudgetMs(60000)
+            openGame(table)
+            if (data.open === "hint") {
+                press(["H"])
+                compare(selection(), [0, 2])
+            } else if (data.open === "message") {
+                board.messages.show("Hello", Theme.mint, 60000)
+            } else {
+                SolverNotifier.askCanStillWin()
+                tryVerify(() => !SolverNotifier.thinking, 30000)
+                verify(board.solverBar.visible)
+            }
+            verify(board.messages.currentText.length > 0 || board.solverBar.visible)
+            press(["Esc"])
+            compare(board.messages.currentText, "")
+            verify(!board.solverBar.visible)
+            compare(selection(), null)
+            compare(stack.currentItem.objectName, "gameScreen")
+            press(["Esc"])
+            tryCompare(stack, "busy", false)
+            compare(stack.currentItem.objectName, "mainMenuScreen")
+        }
+
+        // Escape while the solver still thinks puts its bar away, and the answer does not
+        // bring it back.
+        function test_escapeWhileChecking() {
+            SolverNotifier.setQuestionBudgetMs(60000)
+            openGame(table)
+            SolverNotifier.askCanStillWin()
+            if (!SolverNotifier.thinking)
+                skip("the solver answered at once")
+            verify(board.solverBar.visible)
+            press(["Esc"])
+            verify(!board.solverBar.visible)
+            tryVerify(() => !SolverNotifier.thinking, 30000)
+            verify(!board.solverBar.visible)
+            compare(stack.currentItem.objectName, "gameScreen")
         }
 
         // On the overlays Return presses the right-hand button; Tab reaches the left one.

@@ -47,6 +47,18 @@ Item {
             compare(row("musicRow").toggle.checked, false)
         }
 
+        // Each row sits under the heading of its section, in this order: Audio, Table, Game.
+        function test_sections() {
+            const order = ["audioHeading", "soundRow", "musicRow", "tableHeading", "animateRow",
+                           "gameHeading", "winnableRow"]
+            const ys = order.map(name => row(name).mapToItem(page, 0, 0).y)
+            for (let i = 1; i < ys.length; ++i)
+                verify(ys[i] > ys[i - 1], order[i] + " below " + order[i - 1])
+            compare(row("audioHeading").text, "Audio")
+            compare(row("tableHeading").text, "Table")
+            compare(row("gameHeading").text, "Game")
+        }
+
         function test_switchCallsTheController_data() {
             return [
                 { tag: "sound switch", row: "soundRow", key: "soundEnabled", from: true, onSwitch: true },

@@ -217,8 +217,19 @@ Item {
             verify(!board.solverBar.visible)
         }
 
-        function test_playDeal() {
-            openGame(oneMoveToWin)
+        // A numbered deal replaces a game in progress only after the same question as New Game;
+        // a game that is over (or not started) is replaced at once.
+        function test_playDeal_data() {
+            return [
+                { tag: "in progress, confirmed", status: 1, answer: "confirm", dealt: true },
+                { tag: "in progress, cancelled", status: 1, answer: "cancel", dealt: false },
+                { tag: "in progress, tapped beside", status: 1, answer: "outside", dealt: false },
+                { tag: "lost", status: 3, dealt: true }
+            ]
+        }
+
+        function test_playDeal(data) {
+            openGame(Object.assign({ status: data.status, moveCount: 5 }, oneMoveToWin))
             verify(!board.dealLabel.visible)
             chooseFromMenu("playDeal")
             tryCompare(board.dealDialog, "opened", true)
@@ -226,26 +237,98 @@ Item {
             board.dealDialog.field.text = "617"
             verify(board.dealDialog.dealButton.enabled)
             mouseClick(board.dealDialog.dealButton)
-            compare(GameNotifier.dealNumber, 617)
-            compare(GameNotifier.status, 1)
-            compare(GameNotifier.moveCount, 0)
-            verify(board.dealLabel.visible)
-            compare(board.dealLabel.text, "Deal #617")
-            compare(StatisticsNotifier.gamesPlayed, 1)
+            tryCompare(board.dealDialog, "visible", false)
+            const question = board.dealConfirmDialog
+            if (data.answer !== undefined) {
+                tryCompare(question, "opened", true)
+                compare(question.title, "New Game?")
+                compare(question.message,
+                        "Are you sure you want to start a new game? Your current progress will be lost.")
+                compare(question.confirmButton.text, "New Game")
+                // Nothing changes before the answer.
+                compare(GameNotifier.dealNumber, 0)
+                compare(GameNotifier.moveCount, 5)
+                if (data.answer === "confirm")
+                    mouseClick(question.confirmButton)
+                else if (data.answer === "cancel")
+                    mouseClick(question.cancelButton)
+                else
+                    mouseClick(root, 10, root.height - 10)
+                tryCompare(question, "visible", false)
+            } else {
+                verify(!question.visible)
+            }
+            if (data.dealt) {
+                compare(GameNotifier.dealNumber, 617)
+                compare(GameNotifier.status, 1)
+                compare(GameNotifier.moveCount, 0)
+                verify(board.dealLabel.visible)
+                compare(board.dealLabel.text, "Deal #617")
+                compare(StatisticsNotifier.gamesPlayed, 1)
+            } else {
+                compare(GameNotifier.dealNumber, 0)
+                compare(GameNotifier.moveCount, 5)
+                compare(StatisticsNotifier.gamesPlayed, 0)
+            }
         }
 
-        function test_dealNumberRefused_data() {
-            return [{ tag: "zero", text: "0" }, { tag: "letters", text: "abc" },
-                    { tag: "too large", text: "2147483648" }]
+        // The field keeps what was typed or pasted as it is; the line under it names the deal
+        // "Deal" will play, or says why "Deal" is disabled.
+        function test_dealNumberField_data() {
+            const why = "Enter a number from 1 to 2,147,483,647"
+            return [
+                { tag: "nothing yet", text: "", number: 0, help: why },
+                { tag: "zero", text: "0", number: 0, help: why },
+                { tag: "letters", text: "abc", number: 0, help: why },
+                { tag: "too large", text: "2147483648", number: 0, help: why },
+                { tag: "negative", text: "-1", number: 0, help: why },
+                { tag: "the largest", text: "2147483647", number: 2147483647,
+                  help: "Deal #2147483647" },
+                { tag: "leading zeros", text: "0042", number: 42, help: "Deal #42" }
+            ]
         }
 
-        function test_dealNumberRefused(data) {
+        function test_dealNumberField(data) {
             openGame(oneMoveToWin)
             chooseFromMenu("playDeal")
-            tryCompare(board.dealDialog, "opened", true)
-            board.dealDialog.field.text = data.text
-            verify(!board.dealDialog.dealButton.enabled)
-            compare(GameNotifier.dealNumber, 0)
+            const dialog = board.dealDialog
+            tryCompare(dialog, "opened", true)
+            tryVerify(() => dialog.field.activeFocus)
+            // Typed key by key, as the player would.
+            for (const c of data.text)
+                keySequence(c)
+            compare(dialog.field.text, data.text)
+            compare(dialog.number, data.number)
+            compare(dialog.dealButton.enabled, data.number > 0)
+            compare(dialog.helpText.text, data.help)
+            verify(dialog.helpText.visible)
+            keyClick(Qt.Key_Return)
+            if (data.number === 0) {
+                verify(dialog.opened)
+                compare(GameNotifier.dealNumber, 0)
+            } else {
+                tryCompare(dialog, "visible", false)
+            }
+        }
+
+        // A number pasted with white space around it is kept as pasted and dealt.
+        function test_dealNumberPasted() {
+            openGame({ tableau: oneMoveToWin.tableau, foundations: oneMoveToWin.foundations,
+                       status: 2 })
+            chooseFromMenu("playDeal")
+            const dialog = board.dealDialog
+            tryCompare(dialog, "opened", true)
+            const source = createTemporaryQmlObject("import QtQuick; TextInput { text: \" 42 \" }", root)
+            source.selectAll()
+            source.copy()
+            dialog.field.paste()
+            if (dialog.field.text === "")
+                skip("no clipboard on this platform")
+            compare(dialog.field.text, " 42 ")
+            verify(dialog.dealButton.enabled)
+            compare(dialog.helpText.text, "Deal #42")
+            mouseClick(dialog.dealButton)
+            compare(GameNotifier.dealNumber, 42)
         }
 
         function test_newGameIsUnnumbered() {
