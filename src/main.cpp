@@ -17,6 +17,7 @@
 
 #include "providers/providers.h"
 #include "screens/app_setup.h"
+#include "services/free_memory.h"
 #include "services/preference_store.h"
 #include "services/single_instance.h"
 
@@ -161,6 +162,7 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer clock;
     clock.start();
+    quillmar::tuneAllocatorForLongRuns();
     quillmar::limitTextureAtlas();
 
     QGuiApplication app(argc, argv);

@@ -4,6 +4,7 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "services/free_memory.h"
 #include "solver/solver.h"
 
 namespace quillmar {
@@ -205,6 +206,8 @@ void SolverNotifier::ask(bool forMove)
                      lineFrom = m_lineFrom, line = m_line] {
         auto answer = std::make_shared<QuestionAnswer>(
             answerQuestion(*state, budget, stop.get(), forMove, lineFrom.get(), line));
+        // The solver's tables (up to 64 MiB) have been freed on this thread.
+        releaseFreeMemory();
         QMetaObject::invokeMethod(
             this,
             [this, generation, state, shared = std::move(answer)] {
@@ -241,17 +244,21 @@ void SolverNotifier::dealWinnable()
     const quint64 generation = ++m_dealGeneration;
     setDealing(true);
     m_pool.start([this, stop, generation] {
-        solver::Solver solver(solver::Budget {0, dealBudget, std::size_t {64} << 20});
         std::optional<GameState> deal;
-        // Nearly every deal is winnable; the cap only guards against a solver that cannot
-        // decide, in which case the last deal drawn is played.
-        for (int attempt = 0; attempt < 50 && !stop->load(); ++attempt) {
-            GameState candidate = GameEngine::initializeGame();
-            const solver::Result result = solver.solve(candidate, stop.get());
-            deal = std::move(candidate);
-            if (result.outcome == solver::Outcome::won)
-                break;
+        {
+            solver::Solver solver(solver::Budget {0, dealBudget, std::size_t {64} << 20});
+            // Nearly every deal is winnable; the cap only guards against a solver that cannot
+            // decide, in which case the last deal drawn is played.
+            for (int attempt = 0; attempt < 50 && !stop->load(); ++attempt) {
+                GameState candidate = GameEngine::initializeGame();
+                const solver::Result result = solver.solve(candidate, stop.get());
+                deal = std::move(candidate);
+                if (result.outcome == solver::Outcome::won)
+                    break;
+            }
         }
+        // The solver's tables have been freed on this thread.
+        releaseFreeMemory();
         auto shared = std::make_shared<std::optional<GameState>>(std::move(deal));
         QMetaObject::invokeMethod(
             this,

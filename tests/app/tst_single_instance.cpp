@@ -94,7 +94,9 @@ private Q_SLOTS:
         asking.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(asking.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 30000);
-        QVERIFY(asking.waitForFinished(30000));
+        // It may have ended already, while the event loop ran for the spy.
+        QTRY_COMPARE_WITH_TIMEOUT(asking.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(asking.exitStatus(), QProcess::NormalExit);
         QCOMPARE(asking.exitCode(), 2); // it did not get the lock
     }
 

@@ -40,6 +40,7 @@
 #include "providers/statistics_provider.h"
 #include "screens/app_setup.h"
 #include "services/audio_service.h"
+#include "services/free_memory.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 
@@ -496,6 +497,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // As the game's own main does.
+    tuneAllocatorForLongRuns();
     // Offscreen, two screens of different size and pixel ratio, so that moving the window
     // between them is a real change.
     QTemporaryDir configDir;
