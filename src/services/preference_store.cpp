@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -125,11 +127,19 @@ bool isValidUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A line longer than this holds no record of the game's: the largest record it reads is 1 MiB
+// of text (see StorageService), and the INI form of a text is at most about twice as long (a
+// quote or backslash takes two bytes). Such a line is damage, and QSettings would spend seconds
+// and hundreds of megabytes reading it at every start.
+constexpr qsizetype longestLine = 4 * 1024 * 1024;
+
 // Sorts one line. An entry is whole when it is valid UTF-8, has a key, and every quote that
 // opens in its value closes again on the same line: QSettings would otherwise read on into
 // the following lines and take them as part of this value.
 IniLine classify(const QByteArray &rawLine)
 {
+    if (rawLine.size() > longestLine)
+        return {};
     const QByteArray line = rawLine.trimmed();
     if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
         return {IniLine::blank, {}};
@@ -269,7 +279,11 @@ bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    {
+    const QList<QByteArray> lines = splitLines(bytes);
+    const bool overlong = std::any_of(lines.cbegin(), lines.cend(),
+        [](const QByteArray &line) { return line.size() > longestLine; });
+    if (!overlong) {
+        // Only now is QSettings let at the file: an overlong line costs it seconds.
         const QSettings check(path, QSettings::IniFormat);
         if (readsCleanly(bytes, check))
             return true;
