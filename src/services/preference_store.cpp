@@ -61,6 +61,21 @@ bool isRegistry(const QSettings &settings)
 #endif
 }
 
+// The file of the store that open() makes for `filePath`, when it is known without asking
+// QSettings (which reads the whole file as it opens it); empty where only QSettings knows.
+QString knownFileOf(const QString &filePath)
+{
+    if (!filePath.isEmpty())
+        return filePath;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where QSettings keeps the native store of the user scope on these systems.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty())
+        return config + QStringLiteral("/Quillmar/Quillmar Solitaire.conf");
+#endif
+    return {};
+}
+
 // Below this much free space a failed write is put down to a full disk: a store's file is tens
 // of kilobytes, and the disk's own reserve can keep the last few kilobytes from it.
 constexpr qint64 fullDiskBytes = 1024 * 1024;
@@ -328,19 +343,37 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
     QString readOnly;
     QString damagedCopy;
     bool neverWrite = false;
-    std::unique_ptr<QSettings> settings = factory();
-    if (!isRegistry(*settings)) {
-        // The file is checked, and repaired if need be, before QSettings' reading is trusted.
-        const QString file = settings->fileName();
+    // The file is checked, and repaired if need be, before QSettings' reading is trusted; where
+    // its name is known beforehand, before QSettings has read it even once.
+    const auto prepare = [&](const QString &file) {
+        if (!checkFile(file, &why, &readOnly))
+            return false;
+        QString damaged;
+        if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
+            // Left as it is: the game plays from what can be read, and writes nothing.
+            neverWrite = true;
+            readOnly = damaged;
+        }
+        return true;
+    };
+    QString file = knownFileOf(filePath);
+    std::unique_ptr<QSettings> settings;
+    if (file.isEmpty()) {
+        settings = factory();
+        if (!isRegistry(*settings))
+            file = settings->fileName();
         settings.reset();
-        if (checkFile(file, &why, &readOnly)) {
-            QString damaged;
-            if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
-                // Left as it is: the game plays from what can be read, and writes nothing.
-                neverWrite = true;
-                readOnly = damaged;
-            }
-            settings = factory();
+    }
+    if (file.isEmpty()) {
+        settings = factory(); // the registry, which has no file to check
+    } else if (prepare(file)) {
+        settings = factory();
+        if (settings->fileName() != file) {
+            // QSettings keeps the store elsewhere after all: that file is the one to check.
+            file = settings->fileName();
+            settings.reset();
+            if (prepare(file))
+                settings = factory();
         }
     }
 
