@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -57,6 +59,21 @@ bool isRegistry(const QSettings &settings)
     Q_UNUSED(settings);
     return false;
 #endif
+}
+
+// The file of the store that open() makes for `filePath`, when it is known without asking
+// QSettings (which reads the whole file as it opens it); empty where only QSettings knows.
+QString knownFileOf(const QString &filePath)
+{
+    if (!filePath.isEmpty())
+        return filePath;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where QSettings keeps the native store of the user scope on these systems.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty())
+        return config + QStringLiteral("/Quillmar/Quillmar Solitaire.conf");
+#endif
+    return {};
 }
 
 // Below this much free space a failed write is put down to a full disk: a store's file is tens
@@ -125,11 +142,19 @@ bool isValidUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A line longer than this holds no record of the game's: the largest record it reads is 1 MiB
+// of text (see StorageService), and the INI form of a text is at most about twice as long (a
+// quote or backslash takes two bytes). Such a line is damage, and QSettings would spend seconds
+// and hundreds of megabytes reading it at every start.
+constexpr qsizetype longestLine = 4 * 1024 * 1024;
+
 // Sorts one line. An entry is whole when it is valid UTF-8, has a key, and every quote that
 // opens in its value closes again on the same line: QSettings would otherwise read on into
 // the following lines and take them as part of this value.
 IniLine classify(const QByteArray &rawLine)
 {
+    if (rawLine.size() > longestLine)
+        return {};
     const QByteArray line = rawLine.trimmed();
     if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
         return {IniLine::blank, {}};
@@ -269,7 +294,11 @@ bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    {
+    const QList<QByteArray> lines = splitLines(bytes);
+    const bool overlong = std::any_of(lines.cbegin(), lines.cend(),
+        [](const QByteArray &line) { return line.size() > longestLine; });
+    if (!overlong) {
+        // Only now is QSettings let at the file: an overlong line costs it seconds.
         const QSettings check(path, QSettings::IniFormat);
         if (readsCleanly(bytes, check))
             return true;
@@ -314,19 +343,37 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
     QString readOnly;
     QString damagedCopy;
     bool neverWrite = false;
-    std::unique_ptr<QSettings> settings = factory();
-    if (!isRegistry(*settings)) {
-        // The file is checked, and repaired if need be, before QSettings' reading is trusted.
-        const QString file = settings->fileName();
+    // The file is checked, and repaired if need be, before QSettings' reading is trusted; where
+    // its name is known beforehand, before QSettings has read it even once.
+    const auto prepare = [&](const QString &file) {
+        if (!checkFile(file, &why, &readOnly))
+            return false;
+        QString damaged;
+        if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
+            // Left as it is: the game plays from what can be read, and writes nothing.
+            neverWrite = true;
+            readOnly = damaged;
+        }
+        return true;
+    };
+    QString file = knownFileOf(filePath);
+    std::unique_ptr<QSettings> settings;
+    if (file.isEmpty()) {
+        settings = factory();
+        if (!isRegistry(*settings))
+            file = settings->fileName();
         settings.reset();
-        if (checkFile(file, &why, &readOnly)) {
-            QString damaged;
-            if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
-                // Left as it is: the game plays from what can be read, and writes nothing.
-                neverWrite = true;
-                readOnly = damaged;
-            }
-            settings = factory();
+    }
+    if (file.isEmpty()) {
+        settings = factory(); // the registry, which has no file to check
+    } else if (prepare(file)) {
+        settings = factory();
+        if (settings->fileName() != file) {
+            // QSettings keeps the store elsewhere after all: that file is the one to check.
+            file = settings->fileName();
+            settings.reset();
+            if (prepare(file))
+                settings = factory();
         }
     }
 

@@ -363,6 +363,8 @@ private Q_SLOTS:
             << "duplicate statistics" << true << true << 2 << true;
         QTest::addRow("section header cut short") << "broken header" << true << true << 1 << true;
         QTest::addRow("line without a key") << "stray line" << true << true << 1 << true;
+        QTest::addRow("game line far longer than any record")
+            << "overlong game_state" << true << true << 1 << false;
     }
 
     void damagedFileKeepsWhatIsWhole()
@@ -416,6 +418,11 @@ private Q_SLOTS:
                 + QByteArray::fromStdString(second.toJson().dump()).replace("\"", "\\\"") + "\"\n";
         } else if (damage == u"broken header") {
             bytes.replace("[General]", "[Gener");
+        } else if (damage == u"overlong game_state") {
+            const auto [start, end] = lineOf("game_state");
+            QVERIFY(start > 0);
+            bytes.replace(
+                start, end - start, "game_state=\"" + QByteArray(5 * 1024 * 1024, 'x') + "\"");
         } else if (damage == u"stray line") {
             bytes.insert(lineOf("settings").first, "this line has no key\n");
         }
