@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "services/preference_store.h"
+#include "widgets/card_face.h"
 
 namespace quillmar {
 
@@ -40,6 +41,67 @@ PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent
     const std::optional<QString> winnable = m_store.getString(winnableDealsOnlyKey);
     if (winnable == QStringLiteral("true"))
         m_winnableDealsOnly = true;
+    m_cornerSuits = m_store.getString(cornerSuitsKey) == QStringLiteral("true");
+    m_fourColourSuits = m_store.getString(fourColourSuitsKey) == QStringLiteral("true");
+    m_cardsFitWindow = m_store.getString(cardsFitWindowKey) == QStringLiteral("true");
+    // A whole number in range, written as we write it; anything else is the default.
+    bool isNumber = false;
+    const int zoom = m_store.getString(cardZoomKey).value_or(QString()).toInt(&isNumber);
+    if (isNumber && zoom >= minCardZoom && zoom <= maxCardZoom
+        && QString::number(zoom) == m_store.getString(cardZoomKey))
+        m_cardZoom = zoom;
+}
+
+void PreferencesNotifier::setCornerSuits(bool on)
+{
+    if (storeFlag(m_cornerSuits, on, cornerSuitsKey)) {
+        Q_EMIT cornerSuitsChanged();
+        Q_EMIT cardFaceStyleChanged();
+    }
+}
+
+void PreferencesNotifier::setFourColourSuits(bool on)
+{
+    if (storeFlag(m_fourColourSuits, on, fourColourSuitsKey)) {
+        Q_EMIT fourColourSuitsChanged();
+        Q_EMIT cardFaceStyleChanged();
+    }
+}
+
+int PreferencesNotifier::cardFaceStyle() const
+{
+    return (m_cornerSuits ? int(CardFace::CornerSuits) : 0)
+        | (m_fourColourSuits ? int(CardFace::FourColours) : 0);
+}
+
+void PreferencesNotifier::setCardsFitWindow(bool on)
+{
+    if (storeFlag(m_cardsFitWindow, on, cardsFitWindowKey))
+        Q_EMIT cardsFitWindowChanged();
+}
+
+void PreferencesNotifier::setCardZoom(int steps)
+{
+    steps = std::clamp(steps, minCardZoom, maxCardZoom);
+    if (steps == m_cardZoom)
+        return;
+    m_cardZoom = steps;
+    m_store.setString(cardZoomKey, QString::number(steps));
+    Q_EMIT cardZoomChanged();
+}
+
+int PreferencesNotifier::zoomedCardWidth(int width, int steps)
+{
+    return int(std::floor(width * std::pow(1.1, steps) + 1e-9));
+}
+
+void PreferencesNotifier::resetTableOptions()
+{
+    setAnimateMoves(true);
+    setCornerSuits(false);
+    setFourColourSuits(false);
+    setCardsFitWindow(false);
+    setCardZoom(0);
 }
 
 bool PreferencesNotifier::storeFlag(bool &flag, bool value, const QString &key)

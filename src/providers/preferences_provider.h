@@ -23,11 +23,32 @@ class PreferencesNotifier : public QObject
     /// "true"/"false", default false.
     Q_PROPERTY(bool winnableDealsOnly READ winnableDealsOnly WRITE setWinnableDealsOnly NOTIFY
             winnableDealsOnlyChanged)
+    /// Every card shows its suit beside the rank in the corners. Key "corner_suits",
+    /// "true"/"false", default false.
+    Q_PROPERTY(bool cornerSuits READ cornerSuits WRITE setCornerSuits NOTIFY cornerSuitsChanged)
+    /// Diamonds blue and clubs green. Key "four_colour_suits", "true"/"false", default false.
+    Q_PROPERTY(bool fourColourSuits READ fourColourSuits WRITE setFourColourSuits NOTIFY
+            fourColourSuitsChanged)
+    /// The two options above as CardFace's faceStyle flags.
+    Q_PROPERTY(int cardFaceStyle READ cardFaceStyle NOTIFY cardFaceStyleChanged)
+    /// The card size follows the window's height as well as its width, without the standard
+    /// upper limit. Key "cards_fit_window", "true"/"false", default false.
+    Q_PROPERTY(bool cardsFitWindow READ cardsFitWindow WRITE setCardsFitWindow NOTIFY
+            cardsFitWindowChanged)
+    /// Zoom steps of the card size, from minCardZoom to maxCardZoom (0: the size the layout
+    /// gives). Key "card_zoom", a whole number, default 0.
+    Q_PROPERTY(int cardZoom READ cardZoom WRITE setCardZoom NOTIFY cardZoomChanged)
 
 public:
     static inline const QString animateMovesKey = QStringLiteral("animate_card_moves");
     static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
     static inline const QString winnableDealsOnlyKey = QStringLiteral("winnable_deals_only");
+    static inline const QString cornerSuitsKey = QStringLiteral("corner_suits");
+    static inline const QString fourColourSuitsKey = QStringLiteral("four_colour_suits");
+    static inline const QString cardsFitWindowKey = QStringLiteral("cards_fit_window");
+    static inline const QString cardZoomKey = QStringLiteral("card_zoom");
+    static constexpr int minCardZoom = -4;
+    static constexpr int maxCardZoom = 8;
 
     explicit PreferencesNotifier(PreferenceStore &store, QObject *parent = nullptr);
 
@@ -36,6 +57,22 @@ public:
 
     [[nodiscard]] bool winnableDealsOnly() const { return m_winnableDealsOnly; }
     void setWinnableDealsOnly(bool on);
+
+    [[nodiscard]] bool cornerSuits() const { return m_cornerSuits; }
+    void setCornerSuits(bool on);
+    [[nodiscard]] bool fourColourSuits() const { return m_fourColourSuits; }
+    void setFourColourSuits(bool on);
+    [[nodiscard]] int cardFaceStyle() const;
+    [[nodiscard]] bool cardsFitWindow() const { return m_cardsFitWindow; }
+    void setCardsFitWindow(bool on);
+    [[nodiscard]] int cardZoom() const { return m_cardZoom; }
+    /// Kept within minCardZoom to maxCardZoom.
+    void setCardZoom(int steps);
+    /// The card width the layout gives, `steps` zoom steps on: 10 % larger for each step in,
+    /// 10 % smaller for each step out, in whole pixels.
+    Q_INVOKABLE static int zoomedCardWidth(int width, int steps);
+    /// The table's options back to their defaults (slides on, standard faces and sizes).
+    Q_INVOKABLE void resetTableOptions();
 
     /// Where the window goes at start: the stored place and size fitted to the screens now
     /// available, or an empty rectangle when nothing usable is stored (the window then keeps its
@@ -55,6 +92,11 @@ public:
 Q_SIGNALS:
     void animateMovesChanged();
     void winnableDealsOnlyChanged();
+    void cornerSuitsChanged();
+    void fourColourSuitsChanged();
+    void cardFaceStyleChanged();
+    void cardsFitWindowChanged();
+    void cardZoomChanged();
 
 private:
     /// Sets `flag` to `value` and stores it under `key` as "true"/"false"; false when it
@@ -64,6 +106,10 @@ private:
     PreferenceStore &m_store;
     bool m_animateMoves = true;
     bool m_winnableDealsOnly = false;
+    bool m_cornerSuits = false;
+    bool m_fourColourSuits = false;
+    bool m_cardsFitWindow = false;
+    int m_cardZoom = 0;
 };
 
 } // namespace quillmar

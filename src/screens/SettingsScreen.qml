@@ -163,6 +163,30 @@ Page {
                 on: PreferencesNotifier.animateMoves
                 onSwitched: value => PreferencesNotifier.animateMoves = value
             }
+            SwitchRow {
+                objectName: "fitRow"
+                title: "Cards fit the window"
+                subtitle: "Cards grow with the window's width and height ("
+                          + KeySequences.textOf("zoomIn").split(", ")[0] + ", "
+                          + KeySequences.textOf("zoomOut") + " and "
+                          + KeySequences.textOf("zoomReset") + " zoom)"
+                on: PreferencesNotifier.cardsFitWindow
+                onSwitched: value => PreferencesNotifier.cardsFitWindow = value
+            }
+            SwitchRow {
+                objectName: "cornerSuitsRow"
+                title: "Suit in the corners"
+                subtitle: "Every card shows its suit beside the rank, also in a closed fan"
+                on: PreferencesNotifier.cornerSuits
+                onSwitched: value => PreferencesNotifier.cornerSuits = value
+            }
+            SwitchRow {
+                objectName: "fourColourRow"
+                title: "Four-colour suits"
+                subtitle: "Hearts red, diamonds blue, clubs green, spades black"
+                on: PreferencesNotifier.fourColourSuits
+                onSwitched: value => PreferencesNotifier.fourColourSuits = value
+            }
             Item { width: 1; height: 16 }
             Label {
                 objectName: "gameHeading"
@@ -214,7 +238,7 @@ Page {
         confirmText: "Reset"
         onConfirmed: {
             SettingsNotifier.resetToDefaults()
-            PreferencesNotifier.animateMoves = true
+            PreferencesNotifier.resetTableOptions()
         }
     }
 }

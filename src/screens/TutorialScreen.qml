@@ -72,6 +72,8 @@ Page {
         { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
         { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
         { keys: KeySequences.textOf("restartDeal"), action: "Restart the deal (asks first)" },
+        { keys: KeySequences.textOf("zoomIn") + "; " + KeySequences.textOf("zoomOut") + "; "
+                + KeySequences.textOf("zoomReset"), action: "Larger cards; smaller cards; the usual size" },
         { keys: KeySequences.textOf("gameMenu"), action: "Game menu" },
         { keys: KeySequences.textOf("help"), action: "How to play" },
         { keys: KeySequences.textOf("back"), action: "Back" },

@@ -16,9 +16,9 @@ struct Command
 
 // The platform's standard key first where there is one, then the keys players expect on every
 // platform.
-const std::array<Command, 12> &commandTable()
+const std::array<Command, 15> &commandTable()
 {
-    static const std::array<Command, 12> table {{
+    static const std::array<Command, 15> table {{
         {"undo", {int(QKeySequence::Undo), QStringLiteral("Ctrl+Z")}},
         {"redo",
             {int(QKeySequence::Redo), QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
@@ -27,6 +27,10 @@ const std::array<Command, 12> &commandTable()
         {"restartDeal", {QStringLiteral("Ctrl+R")}},
         {"hint", {QStringLiteral("H")}},
         {"winningMove", {QStringLiteral("W")}},
+        // Ctrl+= too: on many keyboards "+" needs Shift.
+        {"zoomIn", {int(QKeySequence::ZoomIn), QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")}},
+        {"zoomOut", {int(QKeySequence::ZoomOut), QStringLiteral("Ctrl+-")}},
+        {"zoomReset", {QStringLiteral("Ctrl+0")}},
         {"finish", {QStringLiteral("F")}},
         {"gameMenu", {QStringLiteral("F10"), QStringLiteral("Menu")}},
         {"help", {int(QKeySequence::HelpContents), QStringLiteral("F1")}},

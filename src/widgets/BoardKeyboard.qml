@@ -216,6 +216,21 @@ Item {
         onActivated: keyboard.board._showNewGameConfirmation()
     }
     Shortcut {
+        sequences: KeySequences.of("zoomIn")
+        enabled: keyboard.active
+        onActivated: PreferencesNotifier.cardZoom += 1
+    }
+    Shortcut {
+        sequences: KeySequences.of("zoomOut")
+        enabled: keyboard.active
+        onActivated: PreferencesNotifier.cardZoom -= 1
+    }
+    Shortcut {
+        sequences: KeySequences.of("zoomReset")
+        enabled: keyboard.active
+        onActivated: PreferencesNotifier.cardZoom = 0
+    }
+    Shortcut {
         sequences: KeySequences.of("restartDeal")
         enabled: keyboard.active
         onActivated: keyboard.board._requestRestart()

@@ -51,6 +51,7 @@ Item {
         cardWidth: card.cardWidth
         coveredFrom: card.coveredFrom
         moving: card.moving
+        faceStyle: PreferencesNotifier.cardFaceStyle
     }
 
     TapHandler {

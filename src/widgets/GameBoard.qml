@@ -32,8 +32,14 @@ Item {
     // How long a slide takes, in milliseconds.
     property int slideDuration: 180
 
-    // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85.
-    readonly property int cardWidth: _calculateCardWidth(width)
+    // Card width: a seventh of the width inside the margins and gaps, whole pixels, 40 to 85;
+    // with "Cards fit the window", the largest that fits both the width and the height. The
+    // zoom keys scale either.
+    property bool fitToWindow: PreferencesNotifier.cardsFitWindow
+    readonly property int cardWidth: Math.max(40, PreferencesNotifier.zoomedCardWidth(
+                                                  fitToWindow ? _fitCardWidth(width, height)
+                                                              : _calculateCardWidth(width),
+                                                  PreferencesNotifier.cardZoom))
     readonly property real cardHeight: cardWidth / CardMetrics.widthToHeight
     // The height a column may take: half of what the header band (margin, header, gap), the
     // foundation band (the row and 28 more) and the footer band (footer, margin) leave.
@@ -105,6 +111,16 @@ Item {
 
     function _calculateCardWidth(boardWidth: real): int {
         return Math.max(40, Math.min(85, Math.floor((boardWidth - 16 - 28) / 7)))
+    }
+
+    // The card width that fits the board both ways: seven columns across, and down the
+    // margins (16), header and gaps (30 + 12 + 16), the foundations (one card), two rows with 4
+    // between them and the footer (32). Each row holds a card and a fan of 0.35 card heights
+    // for three more (2.05 card heights), so a fresh deal's columns open fully.
+    function _fitCardWidth(boardWidth: real, boardHeight: real): int {
+        const byWidth = (boardWidth - 16 - 28) / 7
+        const byHeight = (boardHeight - 16 - 30 - 12 - 16 - 4 - 32) / (1 + 2 * 2.05) * CardMetrics.widthToHeight
+        return Math.max(40, Math.floor(Math.min(byWidth, byHeight)))
     }
 
     // The column item of tableau column `index` (0 to 12).

@@ -31,6 +31,8 @@ constexpr qreal halfTurnRadians = 3.14159;
 const QColor borderColor(0x2E, 0x5A, 0x7E);
 const QColor redInk(0xDC, 0x35, 0x45);
 const QColor blackInk(0x1A, 0x1A, 0x2E);
+const QColor blueInk(0x15, 0x65, 0xC0);
+const QColor greenInk(0x14, 0x7A, 0x3C);
 
 const std::array<QString, 4> suitSymbols = {QStringLiteral("\u2665"), QStringLiteral("\u2666"),
     QStringLiteral("\u2663"), QStringLiteral("\u2660")};
@@ -199,23 +201,58 @@ qreal pipSize(int v, qreal w)
     return 0.24 * w;
 }
 
-void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &content)
+// The suit symbol beside a corner index, on the line of the rank: its size and the gap to the
+// rank, relative to the card width.
+constexpr qreal cornerSuitSize = 0.22;
+constexpr qreal cornerSuitGap = 0.02;
+
+// The corner indices: the rank, 0.286 w bold, 4 in from the side and h * 0.05 from the top
+// (bottom) of the content; the lower one upside down. With CornerSuits the suit symbol
+// follows the rank on the same line (centred on the line box), so whatever shows of the rank
+// shows the suit too; on a court card the index lies on a white patch over the picture.
+void paintCornerIndices(
+    QPainter *p, int suit, int rank, qreal w, const QRectF &content, int style, bool patch)
 {
     const qreal h = w / CardFace::widthToHeight;
-    const int v = rank + 1;
-    const QColor ink = CardFace::inkColor(suit);
-    p->setPen(Qt::NoPen);
-    p->setBrush(ink);
-
-    // Corner indices: the rank alone, 0.286 w bold, 4 in from the side and h * 0.05 from the
-    // top (bottom) of the content; the lower one upside down.
     const Glyph label = glyph(rankLabels[std::size_t(rank)], true);
     const qreal labelSize = 0.286 * w;
-    drawIndex(p, label, QPointF(content.left() + 4, content.top() + h * 0.05), labelSize, false);
     const qreal labelWidth = label.advance * labelSize / referenceSize;
-    drawIndex(p, label,
-        QPointF(content.right() - 4 - labelWidth, content.bottom() - h * 0.05 - labelSize),
-        labelSize, true);
+    const bool withSuit = (style & CardFace::CornerSuits) != 0;
+    const Glyph symbol = glyph(suitSymbols[std::size_t(suit)], false);
+    const qreal symbolSize = cornerSuitSize * w;
+    const qreal symbolWidth = symbol.ink.width() * symbolSize / referenceSize;
+    const qreal indexWidth = withSuit ? labelWidth + cornerSuitGap * w + symbolWidth : labelWidth;
+    const QPointF topLeft(content.left() + 4, content.top() + h * 0.05);
+    const QPointF bottomLeft(
+        content.right() - 4 - indexWidth, content.bottom() - h * 0.05 - labelSize);
+    for (const bool turned : {false, true}) {
+        const QPointF at = turned ? bottomLeft : topLeft;
+        if (patch) {
+            p->setBrush(Qt::white);
+            const qreal pad = 0.03 * w;
+            p->drawRoundedRect(
+                QRectF(at, QSizeF(indexWidth, labelSize)).adjusted(-pad, -pad, pad, pad), 0.04 * w,
+                0.04 * w);
+        }
+        p->setBrush(CardFace::inkColor(suit, style));
+        // Upside down, the index reads from the other end: the symbol comes first.
+        const QPointF labelAt = turned ? at + QPointF(indexWidth - labelWidth, 0) : at;
+        drawIndex(p, label, labelAt, labelSize, turned);
+        if (withSuit) {
+            const qreal x = turned ? at.x() + symbolWidth / 2
+                                   : at.x() + labelWidth + cornerSuitGap * w + symbolWidth / 2;
+            drawCentredGlyph(p, symbol, QPointF(x, at.y() + labelSize / 2), symbolSize, turned);
+        }
+    }
+}
+
+void paintIndexAndPips(QPainter *p, int suit, int rank, qreal w, const QRectF &content, int style)
+{
+    const int v = rank + 1;
+    const QColor ink = CardFace::inkColor(suit, style);
+    p->setPen(Qt::NoPen);
+    paintCornerIndices(p, suit, rank, w, content, style, false);
+    p->setBrush(ink);
 
     // The pip box: 0.84 w by 1.0 w, shrunk evenly to fit inside the margins (0.08 w at the
     // sides, 0.32 w above, 0.28 w below) and centred there; never enlarged.
@@ -364,6 +401,16 @@ void CardFace::setMoving(bool moving)
     Q_EMIT movingChanged();
 }
 
+void CardFace::setFaceStyle(int style)
+{
+    style &= CornerSuits | FourColours;
+    if (style == m_faceStyle)
+        return;
+    m_faceStyle = style;
+    faceChanged();
+    Q_EMIT faceStyleChanged();
+}
+
 void CardFace::updateSize()
 {
     setImplicitSize(m_cardWidth + 2 * shadowMargin, m_cardWidth / widthToHeight + 2 * shadowMargin);
@@ -371,7 +418,8 @@ void CardFace::updateSize()
 
 QImage CardFace::faceImage(qreal devicePixelRatio) const
 {
-    return faceImage(m_suit, m_rank, m_cardWidth, devicePixelRatio, m_pictureDirectory);
+    return faceImage(
+        m_suit, m_rank, m_cardWidth, devicePixelRatio, m_pictureDirectory, m_faceStyle);
 }
 
 namespace {
@@ -383,7 +431,7 @@ namespace {
 // between screens, with faces of sizes that no window showed any more.)
 struct CachedFace
 {
-    QString size; // width, density and pictures
+    QString size; // width, density, face style and pictures
     int suit = 0;
     int rank = 0;
     QImage image;
@@ -394,11 +442,12 @@ std::vector<CachedFace> faceCache;
 } // namespace
 
 QImage CardFace::faceImage(
-    int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures)
+    int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures, int style)
 {
-    const QString size = QStringLiteral("%1/%2/%3")
+    const QString size = QStringLiteral("%1/%2/%3/%4")
                              .arg(cardWidth, 0, 'g', 10)
                              .arg(devicePixelRatio, 0, 'g', 10)
+                             .arg(style)
                              .arg(pictures);
     {
         QMutexLocker lock(&cacheMutex);
@@ -422,7 +471,7 @@ QImage CardFace::faceImage(
     {
         QPainter painter(&image);
         painter.translate(shadowMargin, shadowMargin);
-        paintCard(&painter, suit, rank, cardWidth, facePicture(pictures, suit, rank));
+        paintCard(&painter, suit, rank, cardWidth, facePicture(pictures, suit, rank), style);
     }
 
     QMutexLocker lock(&cacheMutex);
@@ -573,6 +622,7 @@ struct SheetEntry
     qreal cardWidth;
     qreal devicePixelRatio;
     QString pictures;
+    int style;
     std::weak_ptr<FaceSheet> sheet;
 };
 
@@ -581,8 +631,8 @@ std::vector<SheetEntry> sheets;
 
 // The sheet of the whole deck at this size in `window`, made on first use; nothing when it
 // would be too large for one texture.
-std::shared_ptr<FaceSheet> deckSheet(
-    QQuickWindow *window, qreal cardWidth, qreal devicePixelRatio, const QString &pictures)
+std::shared_ptr<FaceSheet> deckSheet(QQuickWindow *window, qreal cardWidth, qreal devicePixelRatio,
+    const QString &pictures, int style)
 {
     QMutexLocker lock(&sheetMutex);
     sheets.erase(std::remove_if(sheets.begin(), sheets.end(),
@@ -590,7 +640,8 @@ std::shared_ptr<FaceSheet> deckSheet(
         sheets.end());
     for (const SheetEntry &entry : sheets) {
         if (entry.window == window && entry.cardWidth == cardWidth
-            && entry.devicePixelRatio == devicePixelRatio && entry.pictures == pictures) {
+            && entry.devicePixelRatio == devicePixelRatio && entry.pictures == pictures
+            && entry.style == style) {
             if (auto sheet = entry.sheet.lock())
                 return sheet;
         }
@@ -598,7 +649,7 @@ std::shared_ptr<FaceSheet> deckSheet(
 
     auto sheet = std::make_shared<FaceSheet>();
     sheet->wholeDeck = true;
-    sheet->cell = CardFace::faceImage(0, 0, cardWidth, devicePixelRatio, pictures).size();
+    sheet->cell = CardFace::faceImage(0, 0, cardWidth, devicePixelRatio, pictures, style).size();
     // Roughly square, which keeps both sides well under the texture limit.
     sheet->columns
         = std::clamp(qCeil(std::sqrt(52.0 * sheet->cell.height() / sheet->cell.width())), 1, 52);
@@ -616,7 +667,7 @@ std::shared_ptr<FaceSheet> deckSheet(
         for (int suit = 0; suit < 4; ++suit) {
             for (int rank = 0; rank < 13; ++rank) {
                 QImage face
-                    = CardFace::faceImage(suit, rank, cardWidth, devicePixelRatio, pictures);
+                    = CardFace::faceImage(suit, rank, cardWidth, devicePixelRatio, pictures, style);
                 face.setDevicePixelRatio(1);
                 painter.drawImage(sheet->origin(suit, rank), face);
                 sheet->inked |= inkedRect(face);
@@ -625,7 +676,7 @@ std::shared_ptr<FaceSheet> deckSheet(
     }
     sheet->blended = window->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel);
     sheet->opaque = window->createTextureFromImage(picture.convertToFormat(QImage::Format_RGB32));
-    sheets.push_back({window, cardWidth, devicePixelRatio, pictures, sheet});
+    sheets.push_back({window, cardWidth, devicePixelRatio, pictures, style, sheet});
     return sheet;
 }
 
@@ -681,7 +732,8 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete part;
     }
     if (faceDirty) {
-        node->sheet = m_moving ? nullptr : deckSheet(win, m_cardWidth, dpr, m_pictureDirectory);
+        node->sheet = m_moving ? nullptr
+                               : deckSheet(win, m_cardWidth, dpr, m_pictureDirectory, m_faceStyle);
         if (!node->sheet)
             node->sheet = faceSheet(win, faceImage(dpr));
     }
@@ -728,7 +780,8 @@ QSGNode *CardFace::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     return node;
 }
 
-void CardFace::paintCard(QPainter *p, int suit, int rank, qreal width, const QImage &picture)
+void CardFace::paintCard(
+    QPainter *p, int suit, int rank, qreal width, const QImage &picture, int style)
 {
     suit = std::clamp(suit, 0, 3);
     rank = std::clamp(rank, 0, 12);
@@ -748,10 +801,16 @@ void CardFace::paintCard(QPainter *p, int suit, int rank, qreal width, const QIm
     QPainterPath clip;
     clip.addRoundedRect(content, 7, 7);
     p->setClipPath(clip, Qt::IntersectClip);
-    if (rank >= jackRank && !picture.isNull())
+    if (rank >= jackRank && !picture.isNull()) {
         paintPicture(p, picture, rank, w, content);
-    else
-        paintIndexAndPips(p, suit, rank, w, content);
+        // The picture's own corners carry rank and suit in the standard colours.
+        if (style != 0) {
+            p->setPen(Qt::NoPen);
+            paintCornerIndices(p, suit, rank, w, content, style, true);
+        }
+    } else {
+        paintIndexAndPips(p, suit, rank, w, content, style);
+    }
     p->restore();
 
     p->setBrush(Qt::NoBrush);
@@ -783,8 +842,14 @@ QImage CardFace::facePicture(const QString &directory, int suit, int rank)
     return image;
 }
 
-QColor CardFace::inkColor(int suit)
+QColor CardFace::inkColor(int suit, int style)
 {
+    if (style & FourColours) {
+        if (suit == 1)
+            return blueInk;
+        if (suit == 2)
+            return greenInk;
+    }
     return suit == 0 || suit == 1 ? redInk : blackInk;
 }
 

@@ -51,8 +51,20 @@ class CardFace : public QQuickItem
     // other cards of the table are drawn together, and would otherwise be sent to the graphics
     // card again on every frame it moves.
     Q_PROPERTY(bool moving READ moving WRITE setMoving NOTIFY movingChanged)
+    // The look of the faces: a combination of FaceStyleFlag (0: the standard faces).
+    Q_PROPERTY(int faceStyle READ faceStyle WRITE setFaceStyle NOTIFY faceStyleChanged)
 
 public:
+    // Options that change the look of every face.
+    enum FaceStyleFlag : int {
+        // Each corner index shows the suit beside the rank, also on the court cards, so that
+        // the narrow strip a closed fan leaves of a card names it whole.
+        CornerSuits = 1,
+        // Hearts red, diamonds blue, clubs green, spades black.
+        FourColours = 2,
+    };
+    Q_ENUM(FaceStyleFlag)
+
     // A card is 1.6 times as high as it is wide (its width divided by 0.625).
     static constexpr qreal widthToHeight = 0.625;
     static constexpr qreal shadowMargin = 6;
@@ -73,6 +85,8 @@ public:
     void setCoveredFrom(qreal offset);
     bool moving() const { return m_moving; }
     void setMoving(bool moving);
+    int faceStyle() const { return m_faceStyle; }
+    void setFaceStyle(int style);
 
     // The part of a face image (in its pixels) that is fully opaque for a card `cardWidth`
     // wide drawn at `devicePixelRatio`: it is drawn without blending. Empty for a card too
@@ -90,8 +104,8 @@ public:
 
     // The picture of card (suit, rank) `cardWidth` wide, shadow margin included, from the same
     // cache.
-    static QImage faceImage(
-        int suit, int rank, qreal cardWidth, qreal devicePixelRatio, const QString &pictures);
+    static QImage faceImage(int suit, int rank, qreal cardWidth, qreal devicePixelRatio,
+        const QString &pictures, int style = 0);
     // How many faces that cache holds: those of the two sizes painted last, at the most.
     static qsizetype cachedFaceCount();
 
@@ -99,15 +113,17 @@ public:
     // width / 0.625 high; its shadow reaches up to `shadowMargin` beyond that box. For a jack,
     // queen or king `picture` is the court picture; a null image gives the face with the corner
     // indices and one centred pip instead.
-    static void paintCard(
-        QPainter *painter, int suit, int rank, qreal width, const QImage &picture = QImage());
+    static void paintCard(QPainter *painter, int suit, int rank, qreal width,
+        const QImage &picture = QImage(), int style = 0);
 
     // The court picture of a jack, queen or king from `directory` (as ":/assets/images"), or a
     // null image for other ranks and for pictures that cannot be read. Decoded once per file.
     static QImage facePicture(const QString &directory, int suit, int rank);
 
-    // 0xFFDC3545 for hearts and diamonds, 0xFF1A1A2E for clubs and spades.
-    static QColor inkColor(int suit);
+    // 0xFFDC3545 for hearts and diamonds, 0xFF1A1A2E for clubs and spades; with FourColours in
+    // `style`, diamonds 0xFF1565C0 and clubs 0xFF147A3C. Each is at least 4.5:1 on the white
+    // face.
+    static QColor inkColor(int suit, int style = 0);
 
 Q_SIGNALS:
     void suitChanged();
@@ -116,6 +132,7 @@ Q_SIGNALS:
     void pictureDirectoryChanged();
     void coveredFromChanged();
     void movingChanged();
+    void faceStyleChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -134,6 +151,7 @@ private:
     qreal m_cardWidth = 60;
     qreal m_coveredFrom = -1;
     bool m_moving = false;
+    int m_faceStyle = 0;
     QString m_pictureDirectory = QStringLiteral(":/assets/images");
 };
 

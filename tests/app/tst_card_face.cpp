@@ -24,7 +24,7 @@ const QColor red(0xDC, 0x35, 0x45);
 const QColor black(0x1A, 0x1A, 0x2E);
 const QColor border(0x2E, 0x5A, 0x7E);
 
-QImage render(int suit, int rank, qreal width, const QImage &picture = QImage())
+QImage render(int suit, int rank, qreal width, const QImage &picture = QImage(), int style = 0)
 {
     const QSize size(
         int(std::ceil(width)) + 2 * margin, int(std::ceil(width / 0.625)) + 2 * margin);
@@ -32,7 +32,7 @@ QImage render(int suit, int rank, qreal width, const QImage &picture = QImage())
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(margin, margin);
-    CardFace::paintCard(&painter, suit, rank, width, picture);
+    CardFace::paintCard(&painter, suit, rank, width, picture, style);
     return image;
 }
 
@@ -157,12 +157,27 @@ qreal turnedMismatch(
     return best;
 }
 
+// The bounds of the ink in `image` that `plain` does not have there.
+QRect addedInkBounds(
+    const QImage &image, const QImage &plain, const QRectF &area, const QColor &ink);
+
 QRect inkBounds(const QImage &image, const QRectF &area, const QColor &ink)
 {
     QRect bounds;
     for (int y = int(area.top()); y < int(area.bottom()); ++y)
         for (int x = int(area.left()); x < int(area.right()); ++x)
             if (isInk(at(image, x, y), ink))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QRect addedInkBounds(
+    const QImage &image, const QImage &plain, const QRectF &area, const QColor &ink)
+{
+    QRect bounds;
+    for (int y = int(area.top()); y < int(area.bottom()); ++y)
+        for (int x = int(area.left()); x < int(area.right()); ++x)
+            if (isInk(at(image, x, y), ink) && !isInk(at(plain, x, y), ink))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -196,6 +211,9 @@ private Q_SLOTS:
     void coveredCardsLookTheSame_data();
     void coveredCardsLookTheSame();
     void faceCacheKeepsTwoSizes();
+    void cornerSuits_data();
+    void cornerSuits();
+    void inkContrast();
 };
 
 void TestCardFace::initTestCase()
@@ -799,6 +817,90 @@ void TestCardFace::faceCacheKeepsTwoSizes()
     // A third size lets the older of the two go.
     static_cast<void>(CardFace::faceImage(0, 9, 75, 1, pictures));
     QCOMPARE(CardFace::cachedFaceCount(), 4);
+}
+
+void TestCardFace::cornerSuits_data()
+{
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QColor>("ink");
+    const QColor blue(0x15, 0x65, 0xC0);
+    const QColor green(0x14, 0x7A, 0x3C);
+    QTest::addRow("10 of hearts, 85") << 0 << 9 << 85.0 << 1 << red;
+    QTest::addRow("7 of clubs, 40") << 2 << 6 << 40.0 << 1 << black;
+    QTest::addRow("ace of spades, 60") << 3 << 0 << 60.0 << 1 << black;
+    QTest::addRow("4 of diamonds, four colours, 60") << 1 << 3 << 60.0 << 3 << blue;
+    QTest::addRow("7 of clubs, four colours, 85") << 2 << 6 << 85.0 << 3 << green;
+    QTest::addRow("king of diamonds, four colours, 85") << 1 << 12 << 85.0 << 3 << blue;
+    QTest::addRow("queen of hearts, 60") << 0 << 11 << 60.0 << 1 << red;
+}
+
+// With the suit in the corners, the line of the top-left index holds the rank and, right after
+// it, the suit symbol: the strip a closed fan leaves of the card names it whole. The standard
+// face has nothing there. The bottom-right index is the same turned.
+void TestCardFace::cornerSuits()
+{
+    QFETCH(int, suit);
+    QFETCH(int, rank);
+    QFETCH(qreal, width);
+    QFETCH(int, style);
+    QFETCH(QColor, ink);
+    const QImage picture = CardFace::facePicture(QStringLiteral(":/assets/images"), suit, rank);
+    const QImage plain = render(suit, rank, width, picture, 0);
+    const QImage image = render(suit, rank, width, picture, style);
+    const qreal h = width / 0.625;
+    const qreal size = 0.286 * width;
+    // The index line: 4 in from the left, h * 0.05 down, one label size high.
+    const QRectF line(1 + 4, 1 + h * 0.05, width * 0.7, size);
+    const QRect rankInk = inkBounds(image, QRectF(line.topLeft(), QSizeF(size * 0.55, size)), ink);
+    QVERIFY2(!rankInk.isEmpty(), "no rank in the corner");
+    // The symbol: ink of the suit's colour after the rank that the standard face does not
+    // have, within the line, large enough to read.
+    const QRectF after(rankInk.right() + 1, line.top() - 1, 0.3 * width, size + 2);
+    const QRect symbol = addedInkBounds(image, plain, after, ink);
+    QVERIFY2(symbol.width() > 0.1 * width && symbol.height() > 0.1 * width,
+        qPrintable(QStringLiteral("symbol %1x%2").arg(symbol.width()).arg(symbol.height())));
+    QVERIFY(symbol.top() >= line.top() - 1 && symbol.bottom() <= line.bottom() + 1);
+    // The bottom-right index is the top-left one turned (on a number card; a court card's
+    // picture lies around the patch).
+    const QRect index = rankInk | symbol;
+    const QRect mirrored(int(width) - 1 - index.right(), int(std::ceil(h)) - 1 - index.bottom(),
+        index.width(), index.height());
+    if (rank < 10) {
+        const qreal asTurned = turnedMismatch(image, index, mirrored, ink, true);
+        QVERIFY2(asTurned < 0.25, qPrintable(QStringLiteral("turned %1").arg(asTurned)));
+    } else {
+        QVERIFY(
+            !addedInkBounds(image, plain, QRectF(mirrored).adjusted(-2, -2, 2, 2), ink).isEmpty());
+    }
+}
+
+// Every ink reads at 4.5:1 or more on the white face, in every style.
+void TestCardFace::inkContrast()
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear
+            = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    QSet<QRgb> fourColours;
+    for (int style = 0; style < 4; ++style) {
+        for (int suit = 0; suit < 4; ++suit) {
+            const QColor ink = CardFace::inkColor(suit, style);
+            const qreal ratio = 1.05 / (luminance(ink) + 0.05);
+            QVERIFY2(ratio >= 4.5,
+                qPrintable(
+                    QStringLiteral("suit %1, style %2: %3:1").arg(suit).arg(style).arg(ratio)));
+            if (style & CardFace::FourColours)
+                fourColours.insert(ink.rgb());
+        }
+    }
+    QCOMPARE(fourColours.size(), 4);
+    // Without the option the suits keep the standard two inks.
+    QCOMPARE(CardFace::inkColor(1, CardFace::CornerSuits), red);
+    QCOMPARE(CardFace::inkColor(2, CardFace::CornerSuits), black);
 }
 
 QTEST_MAIN(TestCardFace)

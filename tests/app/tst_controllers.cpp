@@ -457,6 +457,89 @@ private Q_SLOTS:
         QCOMPARE(again.animateMoves(), !expected);
     }
 
+    // The table's options: each under its own key, read back only in the form written.
+    void tableOptions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QVariant>("changeTo");
+        QTest::addColumn<QString>("written");
+        const auto text
+            = [](const char *t) { return std::optional<QString>(QString::fromUtf8(t)); };
+        for (const char *key : {"corner_suits", "four_colour_suits", "cards_fit_window"}) {
+            QTest::addRow("%s: nothing stored", key)
+                << key << std::optional<QString>() << QVariant(false) << QVariant(true) << "true";
+            QTest::addRow("%s: true", key)
+                << key << text("true") << QVariant(true) << QVariant(false) << "false";
+            QTest::addRow("%s: unreadable", key)
+                << key << text("yes") << QVariant(false) << QVariant(true) << "true";
+        }
+        QTest::addRow("zoom: nothing stored")
+            << "card_zoom" << std::optional<QString>() << QVariant(0) << QVariant(3) << "3";
+        QTest::addRow("zoom: stored")
+            << "card_zoom" << text("-2") << QVariant(-2) << QVariant(0) << "0";
+        QTest::addRow("zoom: beyond the largest")
+            << "card_zoom" << text("9") << QVariant(0) << QVariant(20) << "8";
+        QTest::addRow("zoom: beyond the smallest")
+            << "card_zoom" << text("-5") << QVariant(0) << QVariant(-20) << "-4";
+        QTest::addRow("zoom: not our form")
+            << "card_zoom" << text(" 2") << QVariant(0) << QVariant(2) << "2";
+        QTest::addRow("zoom: not a number")
+            << "card_zoom" << text("big") << QVariant(0) << QVariant(-1) << "-1";
+    }
+
+    void tableOptions()
+    {
+        QFETCH(QString, key);
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QVariant, expected);
+        QFETCH(QVariant, changeTo);
+        QFETCH(QString, written);
+        const QHash<QString, const char *> properties {{"corner_suits", "cornerSuits"},
+            {"four_colour_suits", "fourColourSuits"}, {"cards_fit_window", "cardsFitWindow"},
+            {"card_zoom", "cardZoom"}};
+        Scope scope;
+        if (stored)
+            scope.temp.store->setString(key, *stored);
+        PreferencesNotifier *preferences = scope.providers->preferences();
+        const char *property = properties.value(key);
+        QCOMPARE(preferences->property(property), expected);
+        QVERIFY(preferences->setProperty(property, changeTo));
+        QCOMPARE(scope.stored(key), written);
+        scope.temp.reopen();
+        PreferencesNotifier again(*scope.temp.store);
+        QCOMPARE(again.property(property).toString(), written);
+        // The other options stay as they were, and so does the settings record.
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            if (it.key() != key)
+                QVERIFY(!scope.temp.store->getString(it.key()));
+        }
+        QVERIFY(!scope.temp.store->getString(StorageService::settingsKey));
+    }
+
+    void faceStyleAndZoom()
+    {
+        Scope scope;
+        PreferencesNotifier *preferences = scope.providers->preferences();
+        QSignalSpy style(preferences, &PreferencesNotifier::cardFaceStyleChanged);
+        QCOMPARE(preferences->cardFaceStyle(), 0);
+        preferences->setFourColourSuits(true);
+        QCOMPARE(preferences->cardFaceStyle(), 2);
+        preferences->setCornerSuits(true);
+        QCOMPARE(preferences->cardFaceStyle(), 3);
+        QCOMPARE(style.count(), 2);
+        QCOMPARE(PreferencesNotifier::zoomedCardWidth(85, 0), 85);
+        QCOMPARE(PreferencesNotifier::zoomedCardWidth(85, 1), 93);
+        QCOMPARE(PreferencesNotifier::zoomedCardWidth(85, -1), 77);
+        preferences->setCardZoom(-1);
+        preferences->resetTableOptions();
+        QCOMPARE(preferences->cardFaceStyle(), 0);
+        QCOMPARE(preferences->cardZoom(), 0);
+        QCOMPARE(preferences->cardsFitWindow(), false);
+        QCOMPARE(preferences->animateMoves(), true);
+    }
+
     void windowGeometryText_data()
     {
         QTest::addColumn<QString>("text");

@@ -59,6 +59,9 @@ private Q_SLOTS:
         QTest::addRow("hint") << "hint" << QStringList {"H"};
         QTest::addRow("restart deal") << "restartDeal" << QStringList {"Ctrl+R"};
         QTest::addRow("winning move") << "winningMove" << QStringList {"W"};
+        QTest::addRow("zoom in") << "zoomIn" << QStringList {"Ctrl++", "Ctrl+="};
+        QTest::addRow("zoom out") << "zoomOut" << QStringList {"Ctrl+-"};
+        QTest::addRow("zoom back") << "zoomReset" << QStringList {"Ctrl+0"};
         QTest::addRow("finish") << "finish" << QStringList {"F"};
         QTest::addRow("game menu") << "gameMenu" << QStringList {"F10", "Menu"};
         QTest::addRow("how to play") << "help" << QStringList {"F1"};

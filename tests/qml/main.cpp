@@ -150,7 +150,7 @@ public:
         m_providers->selection()->clearSelection();
         m_providers->settings()->resetToDefaults();
         m_providers->statistics()->resetStatistics();
-        m_providers->preferences()->setAnimateMoves(true);
+        m_providers->preferences()->resetTableOptions();
         m_providers->preferences()->setWinnableDealsOnly(false);
         clearStore();
     }

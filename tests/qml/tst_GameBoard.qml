@@ -177,6 +177,70 @@ Item {
             fuzzyCompare(second.x - 2 + (6 * (data.card + 4)) / 2, board.width / 2, 0.51)
         }
 
+        // "Cards fit the window": the card size follows the width and the height, and nothing
+        // overlaps: header, foundations, the two rows (a fresh deal's columns open fully) and
+        // the footer each keep to their own band, from the smallest window to 3840 x 2160.
+        function test_fitToWindow_data() {
+            return [
+                {tag: "smallest window", width: 400, height: 560, card: 50},
+                {tag: "800 x 600", width: 800, height: 600, card: 60},
+                {tag: "1024 x 768", width: 1024, height: 768, card: 80},
+                {tag: "1280 x 720", width: 1280, height: 720, card: 74},
+                {tag: "1920 x 1080", width: 1920, height: 1080, card: 118},
+                {tag: "2560 x 1440", width: 2560, height: 1440, card: 162},
+                {tag: "3840 x 2160", width: 3840, height: 2160, card: 251},
+                {tag: "tall and narrow", width: 500, height: 1400, card: 65}
+            ]
+        }
+
+        function test_fitToWindow(data) {
+            PreferencesNotifier.cardsFitWindow = true
+            const board = makeBoard({game: makeGame(), selection: createTemporaryObject(fakeSelectionComponent, root),
+                                     width: data.width, height: data.height})
+            compare(board.cardWidth, data.card)
+            const box = item => item.mapToItem(board, 0, 0, item.width, item.height)
+            const header = box(board.header)
+            const foundations = box(board.foundationRow)
+            const first = box(board.columnAt(0))
+            const second = box(board.columnAt(7))
+            const footer = box(board.footer)
+            verify(header.y >= 0)
+            verify(header.y + header.height <= foundations.y)
+            verify(foundations.y + foundations.height <= first.y)
+            verify(first.y + first.height <= second.y, "the rows overlap")
+            verify(second.y + second.height <= footer.y, "the footer covers the second row")
+            // The footer's text (its row is taller than what it draws).
+            verify(footer.y + board.footer.implicitHeight <= board.height)
+            // A fresh column of four cards opens fully: no card hides the rank of another.
+            fuzzyCompare(board.columnAt(0).step, 0.35 * board.cardHeight, 1e-9)
+            fuzzyCompare(board.columnAt(7).step, 0.35 * board.cardHeight, 1e-9)
+            // Seven columns fit across.
+            verify(7 * (board.cardWidth + 4) <= board.width - 16)
+        }
+
+        // The zoom steps scale the card size in either mode; 0 is the layout's own size.
+        function test_zoom_data() {
+            return [
+                {tag: "standard, in", fit: false, zoom: 2, card: 102},
+                {tag: "standard, out", fit: false, zoom: -1, card: 77},
+                {tag: "fit, in", fit: true, zoom: 1, card: 129},
+                {tag: "fit, out to the least", fit: true, zoom: -4, card: 80}
+            ]
+        }
+
+        function test_zoom(data) {
+            PreferencesNotifier.cardsFitWindow = data.fit
+            const board = makeBoard({game: makeGame(), selection: createTemporaryObject(fakeSelectionComponent, root),
+                                     width: 1920, height: 1080})
+            const before = board.cardWidth
+            compare(before, data.fit ? 118 : 85)
+            PreferencesNotifier.cardZoom = data.zoom
+            compare(board.cardWidth, data.card)
+            compare(board.columnAt(3).cardWidth, data.card)
+            PreferencesNotifier.cardZoom = 0
+            compare(board.cardWidth, before)
+        }
+
         function test_columnHeightLimit_data() {
             return [
                 {tag: "800 high", height: 800, limit: 265, columnHeight: 265},

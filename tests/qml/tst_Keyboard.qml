@@ -714,6 +714,23 @@ Item {
             tryVerify(() => board.activeFocus, 1000, "the table has the keyboard again")
         }
 
+        // The zoom keys step the card size, and the step is kept for the next run.
+        function test_zoomKeys() {
+            openGame(table)
+            compare(board.cardWidth, 85)
+            press(["Ctrl+="])
+            compare(PreferencesNotifier.cardZoom, 1)
+            compare(board.cardWidth, 93)
+            compare(TestSupport.storedText("card_zoom"), "1")
+            press(["Ctrl+-", "Ctrl+-"])
+            compare(PreferencesNotifier.cardZoom, -1)
+            compare(board.cardWidth, 77)
+            press(["Ctrl+0"])
+            compare(PreferencesNotifier.cardZoom, 0)
+            compare(board.cardWidth, 85)
+            compare(TestSupport.storedText("card_zoom"), "0")
+        }
+
         // Escape closes, in one press, whatever lies open over the table (the hint's message
         // with its selection, the solver's answer); only the next press leaves the table.
         function test_escapeClosesWhatIsOpen_data() {

@@ -7,7 +7,8 @@ import QuillmarTest
 Item {
     id: root
     width: 600
-    height: 700
+    // Tall enough for every row and the reset button.
+    height: 1000
 
     Component {
         id: settingsComponent
@@ -50,7 +51,7 @@ Item {
         // Each row sits under the heading of its section, in this order: Audio, Table, Game.
         function test_sections() {
             const order = ["audioHeading", "soundRow", "musicRow", "tableHeading", "animateRow",
-                           "gameHeading", "winnableRow"]
+                           "fitRow", "cornerSuitsRow", "fourColourRow", "gameHeading", "winnableRow"]
             const ys = order.map(name => row(name).mapToItem(page, 0, 0).y)
             for (let i = 1; i < ys.length; ++i)
                 verify(ys[i] > ys[i - 1], order[i] + " below " + order[i - 1])
