@@ -40,6 +40,8 @@ PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent
     const std::optional<QString> winnable = m_store.getString(winnableDealsOnlyKey);
     if (winnable == QStringLiteral("true"))
         m_winnableDealsOnly = true;
+    if (m_store.getString(warnLostWinKey) == QStringLiteral("true"))
+        m_warnLostWin = true;
 }
 
 bool PreferencesNotifier::storeFlag(bool &flag, bool value, const QString &key)
@@ -55,6 +57,12 @@ void PreferencesNotifier::setWinnableDealsOnly(bool on)
 {
     if (storeFlag(m_winnableDealsOnly, on, winnableDealsOnlyKey))
         Q_EMIT winnableDealsOnlyChanged();
+}
+
+void PreferencesNotifier::setWarnLostWin(bool on)
+{
+    if (storeFlag(m_warnLostWin, on, warnLostWinKey))
+        Q_EMIT warnLostWinChanged();
 }
 
 void PreferencesNotifier::setAnimateMoves(bool animate)

@@ -23,11 +23,15 @@ class PreferencesNotifier : public QObject
     /// "true"/"false", default false.
     Q_PROPERTY(bool winnableDealsOnly READ winnableDealsOnly WRITE setWinnableDealsOnly NOTIFY
             winnableDealsOnlyChanged)
+    /// After each move the solver checks, in the background, whether that move lost the win.
+    /// Key "warn_when_move_loses_win", "true"/"false", default false.
+    Q_PROPERTY(bool warnLostWin READ warnLostWin WRITE setWarnLostWin NOTIFY warnLostWinChanged)
 
 public:
     static inline const QString animateMovesKey = QStringLiteral("animate_card_moves");
     static inline const QString windowGeometryKey = QStringLiteral("window_geometry");
     static inline const QString winnableDealsOnlyKey = QStringLiteral("winnable_deals_only");
+    static inline const QString warnLostWinKey = QStringLiteral("warn_when_move_loses_win");
 
     explicit PreferencesNotifier(PreferenceStore &store, QObject *parent = nullptr);
 
@@ -36,6 +40,9 @@ public:
 
     [[nodiscard]] bool winnableDealsOnly() const { return m_winnableDealsOnly; }
     void setWinnableDealsOnly(bool on);
+
+    [[nodiscard]] bool warnLostWin() const { return m_warnLostWin; }
+    void setWarnLostWin(bool on);
 
     /// Where the window goes at start: the stored place and size fitted to the screens now
     /// available, or an empty rectangle when nothing usable is stored (the window then keeps its
@@ -55,6 +62,7 @@ public:
 Q_SIGNALS:
     void animateMovesChanged();
     void winnableDealsOnlyChanged();
+    void warnLostWinChanged();
 
 private:
     /// Sets `flag` to `value` and stores it under `key` as "true"/"false"; false when it
@@ -64,6 +72,7 @@ private:
     PreferenceStore &m_store;
     bool m_animateMoves = true;
     bool m_winnableDealsOnly = false;
+    bool m_warnLostWin = false;
 };
 
 } // namespace quillmar
