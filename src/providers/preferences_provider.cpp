@@ -50,6 +50,8 @@ PreferencesNotifier::PreferencesNotifier(PreferenceStore &store, QObject *parent
     if (isNumber && zoom >= minCardZoom && zoom <= maxCardZoom
         && QString::number(zoom) == m_store.getString(cardZoomKey))
         m_cardZoom = zoom;
+    if (m_store.getString(warnLostWinKey) == QStringLiteral("true"))
+        m_warnLostWin = true;
 }
 
 void PreferencesNotifier::setCornerSuits(bool on)
@@ -117,6 +119,12 @@ void PreferencesNotifier::setWinnableDealsOnly(bool on)
 {
     if (storeFlag(m_winnableDealsOnly, on, winnableDealsOnlyKey))
         Q_EMIT winnableDealsOnlyChanged();
+}
+
+void PreferencesNotifier::setWarnLostWin(bool on)
+{
+    if (storeFlag(m_warnLostWin, on, warnLostWinKey))
+        Q_EMIT warnLostWinChanged();
 }
 
 void PreferencesNotifier::setAnimateMoves(bool animate)

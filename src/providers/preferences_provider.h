@@ -38,6 +38,9 @@ class PreferencesNotifier : public QObject
     /// Zoom steps of the card size, from minCardZoom to maxCardZoom (0: the size the layout
     /// gives). Key "card_zoom", a whole number, default 0.
     Q_PROPERTY(int cardZoom READ cardZoom WRITE setCardZoom NOTIFY cardZoomChanged)
+    /// After each move the solver checks, in the background, whether that move lost the win.
+    /// Key "warn_when_move_loses_win", "true"/"false", default false.
+    Q_PROPERTY(bool warnLostWin READ warnLostWin WRITE setWarnLostWin NOTIFY warnLostWinChanged)
 
 public:
     static inline const QString animateMovesKey = QStringLiteral("animate_card_moves");
@@ -49,6 +52,7 @@ public:
     static inline const QString cardZoomKey = QStringLiteral("card_zoom");
     static constexpr int minCardZoom = -4;
     static constexpr int maxCardZoom = 8;
+    static inline const QString warnLostWinKey = QStringLiteral("warn_when_move_loses_win");
 
     explicit PreferencesNotifier(PreferenceStore &store, QObject *parent = nullptr);
 
@@ -73,6 +77,8 @@ public:
     Q_INVOKABLE static int zoomedCardWidth(int width, int steps);
     /// The table's options back to their defaults (slides on, standard faces and sizes).
     Q_INVOKABLE void resetTableOptions();
+    [[nodiscard]] bool warnLostWin() const { return m_warnLostWin; }
+    void setWarnLostWin(bool on);
 
     /// Where the window goes at start: the stored place and size fitted to the screens now
     /// available, or an empty rectangle when nothing usable is stored (the window then keeps its
@@ -97,6 +103,7 @@ Q_SIGNALS:
     void cardFaceStyleChanged();
     void cardsFitWindowChanged();
     void cardZoomChanged();
+    void warnLostWinChanged();
 
 private:
     /// Sets `flag` to `value` and stores it under `key` as "true"/"false"; false when it
@@ -110,6 +117,7 @@ private:
     bool m_fourColourSuits = false;
     bool m_cardsFitWindow = false;
     int m_cardZoom = 0;
+    bool m_warnLostWin = false;
 };
 
 } // namespace quillmar

@@ -137,6 +137,10 @@ SolverNotifier *Providers::solver()
 {
     if (!m_solver)
         m_solver = std::make_unique<SolverNotifier>(*game());
+    // "Warn when a move loses the win": the solver watches the moves while it is on.
+    m_solver->setWatchMoves(preferences()->warnLostWin());
+    QObject::connect(preferences(), &PreferencesNotifier::warnLostWinChanged, m_solver.get(),
+        [this] { m_solver->setWatchMoves(preferences()->warnLostWin()); });
     return m_solver.get();
 }
 

@@ -163,8 +163,18 @@ SolverNotifier::SolverNotifier(GameNotifier &game, QObject *parent)
     , m_game(game)
 {
     m_pool.setMaxThreadCount(2);
+    m_historySize = m_game.state()->moveHistory.size();
     connect(&m_game, &GameNotifier::stateChanged, this, [this] {
         cancelQuestion();
+        if (m_watchStop)
+            m_watchStop->store(true);
+        ++m_watchGeneration;
+        setCheckingMove(false);
+        const GameState &state = *m_game.state();
+        const bool moved = state.moveHistory.size() == m_historySize + 1;
+        m_historySize = state.moveHistory.size();
+        if (m_watchMoves && moved && state.status == GameStatus::inProgress)
+            watchMove();
         // Any new game other than the one being dealt makes the drawing pointless.
         if (m_dealing && !m_applyingDeal) {
             m_dealStop->store(true);
@@ -176,6 +186,8 @@ SolverNotifier::SolverNotifier(GameNotifier &game, QObject *parent)
 
 SolverNotifier::~SolverNotifier()
 {
+    if (m_watchStop)
+        m_watchStop->store(true);
     if (m_questionStop)
         m_questionStop->store(true);
     if (m_dealStop)
@@ -227,6 +239,46 @@ void SolverNotifier::ask(bool forMove)
             },
             Qt::QueuedConnection);
     });
+}
+
+void SolverNotifier::setWatchMoves(bool on)
+{
+    m_watchMoves = on;
+}
+
+void SolverNotifier::watchMove()
+{
+    const std::shared_ptr<const GameState> state = m_game.state();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_watchStop = stop;
+    const quint64 generation = m_watchGeneration;
+    setCheckingMove(true);
+    m_pool.start([this, state, stop, generation, budget = m_watchBudget] {
+        solver::Solver solver(solver::Budget {0, budget, std::size_t {64} << 20});
+        bool lostWin = false;
+        if (solver.solve(*state, stop.get()).outcome == solver::Outcome::lost) {
+            const std::optional<GameState> before = GameEngine::undo(*state);
+            lostWin = before && solver.solve(*before, stop.get()).outcome == solver::Outcome::won;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, lostWin] {
+                if (generation != m_watchGeneration)
+                    return; // the game has moved on since
+                setCheckingMove(false);
+                if (lostWin)
+                    Q_EMIT answered(LostByMove, QStringLiteral("That move lost the win"), 1);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SolverNotifier::setCheckingMove(bool on)
+{
+    if (on == m_checkingMove)
+        return;
+    m_checkingMove = on;
+    Q_EMIT checkingMoveChanged();
 }
 
 void SolverNotifier::undoMoves(int moves)

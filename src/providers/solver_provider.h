@@ -27,6 +27,8 @@ class SolverNotifier : public QObject
     Q_PROPERTY(bool thinking READ thinking NOTIFY thinkingChanged)
     /// The question being worked on asks for a winning move.
     Q_PROPERTY(bool seekingMove READ seekingMove NOTIFY thinkingChanged)
+    /// The move just made is being checked (see setWatchMoves()).
+    Q_PROPERTY(bool checkingMove READ checkingMove NOTIFY checkingMoveChanged)
     /// A winnable deal is being drawn.
     Q_PROPERTY(bool dealing READ dealing NOTIFY dealingChanged)
 
@@ -37,11 +39,14 @@ public:
         Undecided = 3, // the search ran out of time
         NotWinnable = 4, // the deal cannot be won, not even from its start
         WinningMove = 5, // text names the next move of a winning line, given by winningMove()
+        LostByMove = 6, // the move just made turned a winnable position into a lost one
     };
     Q_ENUM(Answer)
 
     /// Time for one "Can I still win?" question, the walk back through the moves included.
     static constexpr std::chrono::milliseconds defaultQuestionBudget {3000};
+    /// Time for each of the two checks after a move (the new position, then the one before).
+    static constexpr std::chrono::milliseconds defaultWatchBudget {2000};
     /// Time for each deal tried while drawing a winnable one.
     static constexpr std::chrono::milliseconds dealBudget {1000};
 
@@ -54,6 +59,7 @@ public:
     /// No search is running or waiting to run. The answer of the last one may still be queued
     /// for delivery on this object's thread.
     [[nodiscard]] bool idle() const { return m_pool.activeThreadCount() == 0; }
+    [[nodiscard]] bool checkingMove() const { return m_checkingMove; }
 
     /// Starts answering whether the current game can still be won; the answer comes as
     /// answered(). A move, undo, redo or new deal before then cancels the question.
@@ -70,6 +76,13 @@ public:
     {
         m_questionBudget = std::chrono::milliseconds(ms);
     }
+    /// After each move (history one longer, game still in progress) checks off the
+    /// user-interface thread whether the new position is lost while the one before could be
+    /// won, and then says so with answered(LostByMove, …, 1). Silent when either check is
+    /// undecided in time; the next change of the game cancels the check.
+    void setWatchMoves(bool on);
+    /// Changes the time each check after a move may take (tests on a busy machine give more).
+    Q_INVOKABLE void setWatchBudgetMs(int ms) { m_watchBudget = std::chrono::milliseconds(ms); }
     /// Undoes `moves` moves (the movesAgo of a NoLongerWinnable answer).
     Q_INVOKABLE void undoMoves(int moves);
     /// Draws random deals until one is proved winnable, then starts it in the game.
@@ -83,9 +96,12 @@ Q_SIGNALS:
     void winningMove(int fromType, int fromIndex, int toType, int toIndex);
     void thinkingChanged();
     void dealingChanged();
+    void checkingMoveChanged();
 
 private:
     void ask(bool forMove);
+    void watchMove();
+    void setCheckingMove(bool on);
     void setThinking(bool on);
     void setDealing(bool on);
 
@@ -100,6 +116,12 @@ private:
     bool m_dealing = false;
     bool m_applyingDeal = false;
     std::chrono::milliseconds m_questionBudget = defaultQuestionBudget;
+    bool m_watchMoves = false;
+    bool m_checkingMove = false;
+    std::size_t m_historySize = 0; // of the game state seen last
+    std::shared_ptr<std::atomic<bool>> m_watchStop;
+    quint64 m_watchGeneration = 0;
+    std::chrono::milliseconds m_watchBudget = defaultWatchBudget;
     // The last winning line found, and the position it starts from.
     std::shared_ptr<const GameState> m_lineFrom;
     std::vector<solver::Move> m_line;

@@ -203,6 +203,13 @@ Page {
                 on: PreferencesNotifier.winnableDealsOnly
                 onSwitched: value => PreferencesNotifier.winnableDealsOnly = value
             }
+            SwitchRow {
+                objectName: "warnLostWinRow"
+                title: "Warn when a move loses the win"
+                subtitle: "The solver checks each move in the background"
+                on: PreferencesNotifier.warnLostWin
+                onSwitched: value => PreferencesNotifier.warnLostWin = value
+            }
             Item { width: 1; height: 24 }
             Button {
                 id: resetDefaultsButton

@@ -5,8 +5,10 @@ import Quillmar
 
 // The answers to "Can I still win?" and "Show a Winning Move": "Checking…" or "Thinking…" while
 // the solver works (with a button that drops the question), then its answer. A "no longer
-// winnable" answer that knows where the game was lost offers to undo back to that point. Any change of the game takes the bar away (the question, if still open, is cancelled
-// by the solver controller). The bar covers only itself; everything else stays playable.
+// winnable" answer that knows where the game was lost offers to undo back to that point, and
+// the warning that the move just made lost the win offers to undo it. Any change of the game
+// takes the bar away (the question, if still open, is cancelled by the solver controller). The
+// bar covers only itself; everything else stays playable.
 Rectangle {
     id: bar
 
@@ -35,6 +37,7 @@ Rectangle {
     radius: 8
     readonly property bool _lost: kind === SolverNotifier.NoLongerWinnable
                                   || kind === SolverNotifier.NotWinnable
+                                  || kind === SolverNotifier.LostByMove
 
     color: _lost ? Theme.darkBlue : Theme.deepTeal
 
@@ -109,8 +112,9 @@ Rectangle {
 
             objectName: "solverUndoButton"
             anchors.verticalCenter: parent.verticalCenter
-            visible: bar.kind === SolverNotifier.NoLongerWinnable && bar.movesAgo > 0
-            text: "Undo " + bar.movesAgo
+            visible: (bar.kind === SolverNotifier.NoLongerWinnable
+                      || bar.kind === SolverNotifier.LostByMove) && bar.movesAgo > 0
+            text: bar.kind === SolverNotifier.LostByMove ? "Undo" : "Undo " + bar.movesAgo
             flat: true
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.mintOnDark

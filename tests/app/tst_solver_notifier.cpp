@@ -4,10 +4,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "engine/game_engine.h"
 #include "models/game_state.h"
 #include "providers/game_provider.h"
+#include "providers/preferences_provider.h"
 #include "providers/solver_provider.h"
 #include "service_fixtures.h"
+#include "solver/numbered_deal.h"
+#include "solver/solver.h"
 
 using namespace quillmar;
 using namespace quillmar::test;
@@ -49,6 +53,25 @@ GameState foundationReturnToWin()
 
 constexpr int tableau = int(LocationType::tableau);
 constexpr int foundation = int(LocationType::foundation);
+
+// Deal 34 is winnable, and these four moves lose it.
+const QList<QList<int>> losing34 {{tableau, 5, tableau, 12}, {tableau, 9, tableau, 6},
+    {tableau, 9, tableau, 0}, {tableau, 9, tableau, 10}};
+
+// The first of `moves`, played from deal 34, after which the solver finds no win; -1 if none.
+int firstLosingMoveOf34()
+{
+    GameState state = numberedDeal(34);
+    solver::Solver solver;
+    for (int i = 0; i < losing34.size(); ++i) {
+        const QList<int> &m = losing34[i];
+        state = *GameEngine::executeMove(
+            state, CardLocation::tableau(m[1]), CardLocation::tableau(m[3]));
+        if (solver.solve(state).outcome == solver::Outcome::lost)
+            return i;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -146,9 +169,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("forMove");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
-        // Deal 34 is winnable, and these four moves lose it.
-        const QList<QList<int>> losing34 {{tableau, 5, tableau, 12}, {tableau, 9, tableau, 6},
-            {tableau, 9, tableau, 0}, {tableau, 9, tableau, 10}};
         QTest::addRow("winning move, lost by play")
             << 34 << losing34 << true << int(SolverNotifier::NoLongerWinnable)
             << "No move wins any more — it was winnable %1 moves ago";
@@ -213,6 +233,91 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 120000);
         QCOMPARE(answers[1][0].toInt(), int(SolverNotifier::WinningMove));
         QCOMPARE(found.count(), 1);
+    }
+
+    // "Warn when a move loses the win": after each move made with the preference on, the
+    // position is checked in the background; only the move that turns a winnable position
+    // into a lost one is told, with one move to undo.
+    void watchedMoves_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("the move that loses the win") << "loses";
+        QTest::addRow("a move that keeps it") << "keeps";
+        QTest::addRow("the losing move, not watched") << "off";
+        QTest::addRow("an undo") << "undo";
+    }
+
+    void watchedMoves()
+    {
+        QFETCH(QString, what);
+        const int losing = firstLosingMoveOf34();
+        QVERIFY(losing > 0);
+        QVERIFY(game()->newNumberedGame(34));
+        solver()->setWatchBudgetMs(120000);
+        PreferencesNotifier *preferences = m_scope->providers->preferences();
+        const int before = what == QLatin1String("keeps") ? losing - 1 : losing;
+        for (int i = 0; i < before; ++i) {
+            const QList<int> &m = losing34[i];
+            QVERIFY(game()->moveCard(m[0], m[1], m[2], m[3]));
+        }
+        QVERIFY(!solver()->checkingMove());
+        QSignalSpy answers(solver(), &SolverNotifier::answered);
+
+        preferences->setWarnLostWin(what != QLatin1String("off"));
+        // Switching it on is stored; an option never switched on stays unwritten.
+        QCOMPARE(m_scope->stored(PreferencesNotifier::warnLostWinKey),
+            what == QLatin1String("off") ? QString() : QStringLiteral("true"));
+        if (what == QLatin1String("undo")) {
+            QVERIFY(game()->moveCard(losing34[losing][0], losing34[losing][1], losing34[losing][2],
+                losing34[losing][3]));
+            QTRY_VERIFY_WITH_TIMEOUT(!solver()->checkingMove(), 240000);
+            QTRY_COMPARE(answers.count(), 1);
+            answers.clear();
+            game()->undo();
+            QVERIFY(!solver()->checkingMove()); // nothing to check after an undo
+            return;
+        }
+        const QList<int> &m = losing34[before];
+        QVERIFY(game()->moveCard(m[0], m[1], m[2], m[3]));
+        if (what == QLatin1String("off")) {
+            QVERIFY(!solver()->checkingMove());
+            return;
+        }
+        QVERIFY(solver()->checkingMove());
+        QTRY_VERIFY_WITH_TIMEOUT(!solver()->checkingMove(), 240000);
+        if (what == QLatin1String("keeps")) {
+            QCOMPARE(answers.count(), 0);
+            return;
+        }
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers[0][0].toInt(), int(SolverNotifier::LostByMove));
+        QCOMPARE(answers[0][1].toString(), QStringLiteral("That move lost the win"));
+        QCOMPARE(answers[0][2].toInt(), 1);
+    }
+
+    // A check still running when the next move comes is dropped with its answer.
+    void watchedMoveOvertaken()
+    {
+        const int losing = firstLosingMoveOf34();
+        QVERIFY(losing >= 0);
+        QVERIFY(game()->newNumberedGame(34));
+        for (int i = 0; i < losing; ++i) {
+            const QList<int> &m = losing34[i];
+            QVERIFY(game()->moveCard(m[0], m[1], m[2], m[3]));
+        }
+        m_scope->providers->preferences()->setWarnLostWin(true);
+        solver()->setWatchBudgetMs(120000);
+        QSignalSpy answers(solver(), &SolverNotifier::answered);
+        const QList<int> &m = losing34[losing];
+        QVERIFY(game()->moveCard(m[0], m[1], m[2], m[3]));
+        QVERIFY(solver()->checkingMove());
+        const QVariantMap next = game()->firstHint();
+        QVERIFY(game()->moveCard(next["fromType"].toInt(), next["fromIndex"].toInt(),
+            next["toType"].toInt(), next["toIndex"].toInt()));
+        // The second move was made from a lost position: it lost nothing.
+        QVERIFY(solver()->checkingMove());
+        QTRY_VERIFY_WITH_TIMEOUT(!solver()->checkingMove(), 240000);
+        QCOMPARE(answers.count(), 0);
     }
 
     // A cancelled question, or one overtaken by a move, answers nothing; the next one does.

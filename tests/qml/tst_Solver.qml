@@ -361,6 +361,60 @@ Item {
             verify(!SolverNotifier.dealing)
         }
 
+        // "Warn when a move loses the win": the move that loses it is told, with an Undo.
+        function test_warnLostWin() {
+            openGame(oneMoveToWin)
+            verify(GameNotifier.newNumberedGame(34))
+            SolverNotifier.setWatchBudgetMs(60000)
+            PreferencesNotifier.warnLostWin = true
+            try {
+                compare(TestSupport.storedText("warn_when_move_loses_win"), "true")
+                // Deal 34 is winnable, and these four moves lose it: one of them loses the win.
+                const moves = [[0, 5, 0, 12], [0, 9, 0, 6], [0, 9, 0, 0], [0, 9, 0, 10]]
+                for (const m of moves) {
+                    verify(GameNotifier.moveCard(m[0], m[1], m[2], m[3]))
+                    verify(SolverNotifier.checkingMove)
+                    tryCompare(SolverNotifier, "checkingMove", false, 60000)
+                    if (answerSpy.count > 0)
+                        break
+                }
+                compare(answerSpy.count, 1)
+                compare(answerSpy.signalArguments[0][0], SolverNotifier.LostByMove)
+                verify(board.solverBar.visible)
+                compare(board.solverBar.label.text, "That move lost the win")
+                compare(board.solverBar.undoButton.text, "Undo")
+                waitForItemPolished(board.solverBar.undoButton.parent)
+                waitForRendering(board.solverBar)
+                const history = GameNotifier.moveCount
+                mouseClick(board.solverBar.undoButton)
+                verify(!board.solverBar.visible)
+                verify(GameNotifier.canRedo)
+                compare(GameNotifier.moveCount, history) // undo does not lower the count
+
+                // Where the undo leads, the game can be won again.
+                SolverNotifier.askCanStillWin()
+                tryCompare(answerSpy, "count", 2, 60000)
+                compare(answerSpy.signalArguments[1][0], SolverNotifier.Winnable)
+            } finally {
+                PreferencesNotifier.warnLostWin = false
+            }
+        }
+
+        function test_warnLostWinSwitch() {
+            stack.push(menuComponent)
+            tryCompare(stack, "busy", false)
+            const settings = Router.push("/settings")
+            tryCompare(stack, "busy", false)
+            const row = findChild(settings, "warnLostWinRow")
+            verify(row)
+            compare(row.toggle.checked, false)
+            mouseClick(row.toggle)
+            compare(PreferencesNotifier.warnLostWin, true)
+            compare(TestSupport.storedText("warn_when_move_loses_win"), "true")
+            PreferencesNotifier.warnLostWin = false
+            compare(row.toggle.checked, false)
+        }
+
         function test_winnableDealsOnlySwitch() {
             stack.push(menuComponent)
             tryCompare(stack, "busy", false)
