@@ -105,6 +105,8 @@ Item {
         function test_tapOrder(data) {
             openTable(data.hearts)
             mouseClick(topCard(0))
+            // No event has been handled since: the tap cannot have been reported yet.
+            verify(topCard(0).tapIsPending)
             mouseClick(board.foundationRow.pileAt(0))
             // Whatever was waiting has been settled, and nothing more is to come.
             verify(TestSupport.settle(board))
