@@ -113,13 +113,14 @@ Item {
         return Math.max(40, Math.min(85, Math.floor((boardWidth - 16 - 28) / 7)))
     }
 
-    // The card width that fits the board both ways: seven columns across, and down the
-    // margins (16), header and gaps (30 + 12 + 16), the foundations (one card), two rows with 4
-    // between them and the footer (32). Each row holds a card and a fan of 0.35 card heights
-    // for three more (2.05 card heights), so a fresh deal's columns open fully.
+    // The card width that fits the board both ways: seven columns across, and down the board
+    // the foundations (one card) and two column height limits (columnMaxHeight: half of what
+    // the header, foundation and footer bands leave, less 8), each holding a card and a fan of
+    // 0.35 card heights for three more (2.05 card heights), so a fresh deal's columns open
+    // fully: (height - 134 - h) / 2 >= 2.05 h.
     function _fitCardWidth(boardWidth: real, boardHeight: real): int {
         const byWidth = (boardWidth - 16 - 28) / 7
-        const byHeight = (boardHeight - 16 - 30 - 12 - 16 - 4 - 32) / (1 + 2 * 2.05) * CardMetrics.widthToHeight
+        const byHeight = (boardHeight - 134) / (1 + 2 * 2.05) * CardMetrics.widthToHeight
         return Math.max(40, Math.floor(Math.min(byWidth, byHeight)))
     }
 

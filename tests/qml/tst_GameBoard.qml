@@ -183,12 +183,12 @@ Item {
         function test_fitToWindow_data() {
             return [
                 {tag: "smallest window", width: 400, height: 560, card: 50},
-                {tag: "800 x 600", width: 800, height: 600, card: 60},
-                {tag: "1024 x 768", width: 1024, height: 768, card: 80},
-                {tag: "1280 x 720", width: 1280, height: 720, card: 74},
-                {tag: "1920 x 1080", width: 1920, height: 1080, card: 118},
-                {tag: "2560 x 1440", width: 2560, height: 1440, card: 162},
-                {tag: "3840 x 2160", width: 3840, height: 2160, card: 251},
+                {tag: "800 x 600", width: 800, height: 600, card: 57},
+                {tag: "1024 x 768", width: 1024, height: 768, card: 77},
+                {tag: "1280 x 720", width: 1280, height: 720, card: 71},
+                {tag: "1920 x 1080", width: 1920, height: 1080, card: 115},
+                {tag: "2560 x 1440", width: 2560, height: 1440, card: 160},
+                {tag: "3840 x 2160", width: 3840, height: 2160, card: 248},
                 {tag: "tall and narrow", width: 500, height: 1400, card: 65}
             ]
         }
@@ -223,8 +223,8 @@ Item {
             return [
                 {tag: "standard, in", fit: false, zoom: 2, card: 102},
                 {tag: "standard, out", fit: false, zoom: -1, card: 77},
-                {tag: "fit, in", fit: true, zoom: 1, card: 129},
-                {tag: "fit, out to the least", fit: true, zoom: -4, card: 80}
+                {tag: "fit, in", fit: true, zoom: 1, card: 126},
+                {tag: "fit, out to the least", fit: true, zoom: -4, card: 78}
             ]
         }
 
@@ -233,7 +233,7 @@ Item {
             const board = makeBoard({game: makeGame(), selection: createTemporaryObject(fakeSelectionComponent, root),
                                      width: 1920, height: 1080})
             const before = board.cardWidth
-            compare(before, data.fit ? 118 : 85)
+            compare(before, data.fit ? 115 : 85)
             PreferencesNotifier.cardZoom = data.zoom
             compare(board.cardWidth, data.card)
             compare(board.columnAt(3).cardWidth, data.card)
