@@ -139,7 +139,7 @@ Rectangle {
             text: "Cancel"
             flat: true
             font.capitalization: Font.MixedCase
-            Material.foreground: Theme.mint
+            Material.foreground: Theme.mintOnDark
             Keys.onReturnPressed: cancelButton.clicked()
             Keys.onEnterPressed: cancelButton.clicked()
             onClicked: SolverNotifier.cancelQuestion()

@@ -991,6 +991,8 @@ Item {
                     TestSupport.pressKeys(app, "Ctrl+N")
                     tryCompare(appBoard.newGameDialog, "opened", true)
                 } else if (step === "deal") {
+                    // "Play Deal #…" is the third entry of the game menu.
+                    TestSupport.pressKeys(app, "Down")
                     TestSupport.pressKeys(app, "Down")
                     TestSupport.pressKeys(app, "Return")
                     tryCompare(appBoard.dealDialog, "opened", true)

@@ -408,6 +408,13 @@ Item {
             const row = findChild(settings, "warnLostWinRow")
             verify(row)
             compare(row.toggle.checked, false)
+            // The Game section is the last one: scroll it into view before clicking.
+            let flickable = row.parent
+            while (flickable && flickable.contentY === undefined)
+                flickable = flickable.parent
+            verify(flickable)
+            flickable.contentY = Math.max(0, flickable.contentHeight - flickable.height)
+            waitForItemPolished(settings)
             mouseClick(row.toggle)
             compare(PreferencesNotifier.warnLostWin, true)
             compare(TestSupport.storedText("warn_when_move_loses_win"), "true")
