@@ -111,8 +111,14 @@ private slots:
             solve.kill();
             solve.waitForFinished();
         }
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer reserves terabytes of address space for its shadow memory, so the
+        // virtual size says nothing in that build; the plain build keeps the bound.
+        Q_UNUSED(peak);
+#else
         if (peak >= 0)
             QVERIFY2(peak < (qint64(1) << 30), QByteArray::number(peak).constData());
+#endif
     }
 
     // Budgets beyond what the clock can count mean no limit; longer texts are refused.
