@@ -55,6 +55,9 @@ sanitizer_env=(
     ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:abort_on_error=1
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    # Writing a record of several megabytes through QSettings allocates once a character, and
+    # each allocation takes a full stack trace here: more than Qt Test's five minutes a function.
+    QTEST_FUNCTION_TIMEOUT=1200000
 )
 env "${sanitizer_env[@]}" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "slow|soak"

@@ -592,7 +592,8 @@ private Q_SLOTS:
                  StorageService::statisticsKey}) {
             QTest::addRow("%s: at the limit", qPrintable(key)) << key << limit << true;
             QTest::addRow("%s: one over", qPrintable(key)) << key << limit + 1 << false;
-            QTest::addRow("%s: 8 MB", qPrintable(key)) << key << qsizetype(8'000'000) << false;
+            // Past the longest line the store's file may hold, too (4 MiB).
+            QTest::addRow("%s: 5 MB", qPrintable(key)) << key << qsizetype(5'000'000) << false;
         }
     }
 
