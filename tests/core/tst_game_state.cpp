@@ -218,8 +218,7 @@ private Q_SLOTS:
         const auto first = state.elapsedTime();
         // The clock the game reads moves on by at least 5 ms before the second reading.
         const DateTime firstRead = nowLocal();
-        while (nowLocal() < firstRead + milliseconds {5})
-            QThread::msleep(1);
+        QTRY_VERIFY_WITH_TIMEOUT(nowLocal() >= firstRead + milliseconds {5}, 20000);
         const auto second = state.elapsedTime();
         QVERIFY(first && second);
         if (finished) {
