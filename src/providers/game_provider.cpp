@@ -474,16 +474,23 @@ TapOutcome::Value SelectionNotifier::tapPile(const CardLocation &location)
 
 TapOutcome::Value SelectionNotifier::tapColumn(int column)
 {
+    // The waiting tap's own card reports it once the double-tap interval has passed.
+    if (m_pendingColumn == column)
+        setPendingColumn(-1, std::nullopt);
+    else
+        settlePendingTap();
     return tapPile(CardLocation::tableau(column));
 }
 
 TapOutcome::Value SelectionNotifier::tapFoundation(int foundation)
 {
+    settlePendingTap();
     return tapPile(CardLocation::foundation(foundation));
 }
 
 TapOutcome::Value SelectionNotifier::tapEmptyColumn(int column)
 {
+    settlePendingTap();
     if (!m_state->selectedLocation)
         return TapOutcome::Nothing;
     return moveSelectedCard(CardLocation::tableau(column)) ? TapOutcome::Moved
@@ -497,6 +504,66 @@ bool SelectionNotifier::selectedCardFits(int type, int index) const
         return false;
     return m_game.isLegalMove(
         int(m_state->selectedLocation->type), m_state->selectedLocation->index, type, index);
+}
+
+void SelectionNotifier::setPendingColumn(int column, std::optional<PlayingCard> card)
+{
+    m_pendingCard = std::move(card);
+    if (column == m_pendingColumn)
+        return;
+    m_pendingColumn = column;
+    Q_EMIT pendingColumnChanged();
+}
+
+void SelectionNotifier::tapColumnPending(int column)
+{
+    const auto location = GameNotifier::location(int(LocationType::tableau), column);
+    if (!location)
+        return;
+    if (m_pendingColumn != column)
+        settlePendingTap();
+    setPendingColumn(column, m_game.state()->getTopCard(*location));
+    // A tap that would move the selected card here cannot be the first of a double tap that
+    // means anything else: no need to wait.
+    if (selectedCardFits(int(LocationType::tableau), column))
+        settlePendingTap();
+}
+
+void SelectionNotifier::settlePendingTap()
+{
+    const int column = m_pendingColumn;
+    if (column < 0)
+        return;
+    const std::optional<PlayingCard> card = m_pendingCard;
+    setPendingColumn(-1, std::nullopt);
+    Q_EMIT tapSettled(column);
+    const CardLocation location = CardLocation::tableau(column);
+    if (card && m_game.state()->getTopCard(location) == card)
+        tapPile(location);
+}
+
+void SelectionNotifier::doubleTapColumn(int column)
+{
+    if (m_pendingColumn == column) {
+        // The second tap of the pair: the first one never counts on its own.
+        setPendingColumn(-1, std::nullopt);
+        Q_EMIT tapSettled(column);
+    } else {
+        settlePendingTap();
+    }
+    m_game.autoMoveToFoundationLater(int(LocationType::tableau), column);
+}
+
+void SelectionNotifier::dropCard(int fromType, int fromIndex, int toType, int toIndex)
+{
+    settlePendingTap();
+    m_game.moveCardLater(fromType, fromIndex, toType, toIndex);
+}
+
+void SelectionNotifier::tapBackground()
+{
+    settlePendingTap();
+    clearSelection();
 }
 
 int SelectionNotifier::selectedType() const

@@ -223,6 +223,8 @@ class SelectionNotifier : public QObject
     /// -1 when nothing is selected
     Q_PROPERTY(int selectedType READ selectedType NOTIFY selectionChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    /// The column whose single tap waits for a possible second tap; -1 when none waits
+    Q_PROPERTY(int pendingColumn READ pendingColumn NOTIFY pendingColumnChanged)
 
 public:
     explicit SelectionNotifier(GameNotifier &game, QObject *parent = nullptr);
@@ -254,19 +256,53 @@ public:
     /// Whether the selected card may go to the pile now: the tap there would move it.
     Q_INVOKABLE bool selectedCardFits(int type, int index) const;
 
+    // Taps act in the order they were made. A column's top card tapped once waits out the
+    // double-tap interval before its tap counts; whatever input comes next (a tap elsewhere, a
+    // drop, a key, a button) carries that waiting tap out first. The view reports the gestures
+    // and leaves the ordering to these calls.
+
+    /// The top card of `column` was tapped once and a second tap may follow. A tap waiting on
+    /// another column is carried out first. When the selected card fits `column` the tap is the
+    /// move and is carried out at once; otherwise it waits for tapColumn() (the interval passed),
+    /// doubleTapColumn() or any other input.
+    Q_INVOKABLE void tapColumnPending(int column);
+    /// Carries out the waiting single tap now, if there is one and its card is still the top of
+    /// its column (a card that left while its tap waited takes the tap with it). Every input
+    /// that is not itself a tap on the table calls this first.
+    Q_INVOKABLE void settlePendingTap();
+    /// A double tap on the top card of `column`: replaces the single tap waiting there (a tap
+    /// waiting elsewhere is carried out first) and sends the card to its foundation one turn of
+    /// the event loop later.
+    Q_INVOKABLE void doubleTapColumn(int column);
+    /// The top card of (fromType, fromIndex) was dropped on (toType, toIndex): after the waiting
+    /// tap, the move is made one turn of the event loop later.
+    Q_INVOKABLE void dropCard(int fromType, int fromIndex, int toType, int toIndex);
+    /// A tap on the table beside every pile: carries out the waiting tap, then lets go of the
+    /// selection.
+    Q_INVOKABLE void tapBackground();
+
     [[nodiscard]] bool hasSelection() const { return m_state->selectedLocation.has_value(); }
     [[nodiscard]] int selectedType() const;
     [[nodiscard]] int selectedIndex() const;
+    [[nodiscard]] int pendingColumn() const { return m_pendingColumn; }
 
 Q_SIGNALS:
     void selectionChanged();
+    void pendingColumnChanged();
+    /// The single tap waiting on `column` was carried out (or given up) here, before its card
+    /// reported it: the card stops waiting.
+    void tapSettled(int column);
 
 private:
     void setState(std::shared_ptr<const SelectionState> state);
     TapOutcome::Value tapPile(const CardLocation &location);
+    void setPendingColumn(int column, std::optional<PlayingCard> card);
 
     GameNotifier &m_game;
     std::shared_ptr<const SelectionState> m_state;
+    int m_pendingColumn = -1;
+    // The card whose tap waits: the tap counts only while that card is still on top.
+    std::optional<PlayingCard> m_pendingCard;
 };
 
 } // namespace quillmar

@@ -1232,6 +1232,148 @@ private Q_SLOTS:
         QCOMPARE(game()->moveCount(), 10); // asking moves nothing
     }
 
+    // A column's single tap waits out the double-tap interval; whatever input comes next
+    // carries it out first, so that taps act in the order they were made. Each row is a list of
+    // inputs as the table reports them: "wait c" (one tap on column c's top card, a second may
+    // follow), "tap c" (that card's tap after the interval), "double c", "foundation f",
+    // "empty c", "drop c1 c2", "settle" (a key or a button), "background", and "game c f" (a
+    // move made by the game itself, as an auto-completion step). Afterwards: the selection, the
+    // column still waiting, the moves made and the columns whose waiting card was told to stop.
+    void pendingTaps_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QList<int>>("settled");
+
+        using L = QList<int>;
+        QTest::addRow("a tap waits") << ""
+                                     << "wait 0"
+                                     << "" << 0 << "" << L {};
+        QTest::addRow("reported by its card after the interval") << ""
+                                                                 << "wait 0, tap 0"
+                                                                 << "0 0" << -1 << "" << L {};
+        QTest::addRow("the same card tapped again while waiting keeps waiting")
+            << ""
+            << "wait 0, wait 0"
+            << "" << 0 << "" << L {};
+        QTest::addRow("a foundation tap: the column's tap first, then the move")
+            << ""
+            << "wait 2, foundation 0"
+            << "" << -1 << "4♥" << L {2};
+        QTest::addRow("a tap on another column's card: both count, in order")
+            << ""
+            << "wait 0, tap 1"
+            << "" << -1 << "5♣" << L {0};
+        QTest::addRow("another column's single tap: the first one counts, the second waits")
+            << ""
+            << "wait 0, wait 5"
+            << "0 0" << 5 << "" << L {0};
+        QTest::addRow("an empty column's tap: the column's tap first, then refused")
+            << ""
+            << "wait 0, empty 4"
+            << "0 0" << -1 << "" << L {0};
+        QTest::addRow("a key or a button") << ""
+                                           << "wait 0, settle"
+                                           << "0 0" << -1 << "" << L {0};
+        QTest::addRow("a tap beside the piles: carried out, then let go")
+            << ""
+            << "wait 0, background"
+            << "" << -1 << "" << L {0};
+        QTest::addRow("the double tap replaces its own first tap") << ""
+                                                                   << "wait 2, double 2"
+                                                                   << "" << -1 << "4♥" << L {2};
+        QTest::addRow("a double tap elsewhere: the waiting tap first") << ""
+                                                                       << "wait 0, double 3"
+                                                                       << "" << -1 << "2♣" << L {0};
+        QTest::addRow("a drop: the waiting tap first, then the dropped move")
+            << ""
+            << "wait 5, drop 0 1"
+            << "" << -1 << "5♣" << L {5};
+        QTest::addRow("the selected card fits: the tap is the move, at once")
+            << "0 0"
+            << "wait 1"
+            << "" << -1 << "5♣" << L {1};
+        QTest::addRow("the selected card does not fit: the tap waits") << "0 0"
+                                                                       << "wait 5"
+                                                                       << "0 0" << 5 << "" << L {};
+        QTest::addRow("its card left the column: the tap goes with it")
+            << ""
+            << "wait 2, game 2 0, settle"
+            << "" << -1 << "4♥" << L {2};
+        QTest::addRow("a move elsewhere leaves its card on top: the tap counts")
+            << ""
+            << "wait 0, game 3 2, settle"
+            << "0 0" << -1 << "2♣" << L {0};
+        QTest::addRow("nothing waits: settling does nothing") << "0 0"
+                                                              << "settle, settle"
+                                                              << "0 0" << -1 << "" << L {};
+    }
+
+    void pendingTaps()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, inputs);
+        QFETCH(QString, after);
+        QFETCH(int, pending);
+        QFETCH(QString, moved);
+        QFETCH(QList<int>, settled);
+        // 5♣ fits 6♦ (columns 0 and 1); 4♥ and 2♣ go home (columns 2 and 3); 7♥ takes nothing.
+        start(position({{0, {C(Suit::spades, 13), C(Suit::diamonds, 9), C(Suit::clubs, 5)}},
+                           {1, {C(Suit::hearts, 13), C(Suit::spades, 8), C(Suit::diamonds, 6)}},
+                           {2, {C(Suit::diamonds, 13), C(Suit::hearts, 4)}},
+                           {3, {C(Suit::clubs, 13), C(Suit::clubs, 2)}},
+                           {5, {C(Suit::spades, 12), C(Suit::hearts, 10), C(Suit::hearts, 7)}}},
+            {{0, 3}, {2, 1}}));
+        SelectionNotifier *s = selection();
+        if (!before.isEmpty())
+            s->selectCard(before.section(u' ', 0, 0).toInt(), before.section(u' ', 1).toInt());
+        QSignalSpy settledSpy(s, &SelectionNotifier::tapSettled);
+        const int tableau = int(LocationType::tableau);
+        const int foundation = int(LocationType::foundation);
+        for (const QString &input : inputs.split(QStringLiteral(", "))) {
+            const QStringList words = input.split(u' ');
+            const QString &what = words.first();
+            const int a = words.value(1).toInt();
+            const int b = words.value(2).toInt();
+            if (what == u"wait")
+                s->tapColumnPending(a);
+            else if (what == u"tap")
+                s->tapColumn(a);
+            else if (what == u"double")
+                s->doubleTapColumn(a);
+            else if (what == u"foundation")
+                s->tapFoundation(a);
+            else if (what == u"empty")
+                s->tapEmptyColumn(a);
+            else if (what == u"drop")
+                s->dropCard(tableau, a, tableau, b);
+            else if (what == u"settle")
+                s->settlePendingTap();
+            else if (what == u"background")
+                s->tapBackground();
+            else if (what == u"game")
+                QVERIFY(game()->moveCard(tableau, a, foundation, b));
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
+            // Double taps and drops move the card one turn of the event loop later.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+
+        QCOMPARE(s->hasSelection()
+                ? QStringLiteral("%1 %2").arg(s->selectedType()).arg(s->selectedIndex())
+                : QString(),
+            after);
+        QCOMPARE(s->pendingColumn(), pending);
+        QCOMPARE(historyNames(*game()->state()).join(u' '), moved);
+        QList<int> told;
+        for (const QList<QVariant> &arguments : settledSpy)
+            told << arguments.at(0).toInt();
+        QCOMPARE(told, settled);
+    }
+
     void winningSelectedCardClearsTheSelection()
     {
         start(oneMoveFromWin());
