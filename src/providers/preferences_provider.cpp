@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "services/preference_store.h"
-#include "widgets/card_face.h"
+#include "table/card_face.h"
 
 namespace quillmar {
 

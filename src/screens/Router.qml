@@ -9,6 +9,10 @@ QtObject {
     id: router
 
     property StackView stack
+    // Pages come and go with the stack's standard transitions. The Qt Quick tests turn them off
+    // (tests/qml/main.cpp): they test the pages, not the transitions, and would wait for each.
+    property bool animated: true
+    readonly property int _operation: animated ? StackView.Transition : StackView.Immediate
 
     // Route name -> page file. Pages are pushed by URL, so that this singleton does not depend
     // on the screens' types (the screens themselves call the router).
@@ -28,25 +32,26 @@ QtObject {
             console.warn("Router: cannot open", route)
             return null
         }
-        return stack.push(page)
+        return stack.push(page, {}, router._operation)
     }
 
     // Closes the current page, unless it is the first one.
     function pop(): void {
         if (stack && stack.depth > 1)
-            stack.pop()
+            stack.pop(router._operation)
     }
 
     // Closes every page above the first one.
     function popToFirst(): void {
         if (stack && stack.depth > 1)
-            stack.pop(null)
+            stack.pop(null, router._operation)
     }
 
     // Leaves exactly one page on the stack: a fresh main menu.
     function replaceAllWithMenu(): Item {
         if (!stack)
             return null
-        return stack.depth > 0 ? stack.replace(null, menuPage) : stack.push(menuPage)
+        return stack.depth > 0 ? stack.replace(null, menuPage, {}, router._operation)
+                               : stack.push(menuPage, {}, router._operation)
     }
 }

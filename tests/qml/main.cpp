@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSettings>
@@ -338,6 +339,16 @@ public Q_SLOTS:
     {
         setupApplication(engine);
         qmlRegisterSingletonInstance("QuillmarTest", 1, 0, "TestSupport", m_support.get());
+        // Pages come and go at once: no test here is about the page transitions, and waiting
+        // for them made up much of the suites' time. The game keeps them.
+        QQmlComponent pagesAtOnce(engine);
+        pagesAtOnce.setData("import QtQml\nimport Quillmar\n"
+                            "QtObject { Component.onCompleted: Router.animated = false }",
+            QUrl(QStringLiteral("qrc:/quillmar_test/pages_at_once.qml")));
+        std::unique_ptr<QObject> done(pagesAtOnce.create());
+        if (!done)
+            qFatal("The page transitions cannot be turned off: %s",
+                qPrintable(pagesAtOnce.errorString()));
     }
 
     void cleanupTestCase() { Providers::setInstance(nullptr); }

@@ -259,7 +259,7 @@ Item {
 
         function test_table(data) {
             const board = openGame(data.position)
-            board._showHint()
+            board.input.showHint()
             verify(board.messages.currentText.length > 0)
             // Once it has faded in.
             tryCompare(board.messages.bar, "opacity", 1)

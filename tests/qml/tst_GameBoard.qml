@@ -58,10 +58,14 @@ Item {
             property int selectedIndex: -1
 
             signal selectionChanged()
+            signal tapSettled(int column)
 
             function selectedCardFits(type, index) { return false }
+            // Nothing waits here: other input has no tap to carry out first.
+            function settlePendingTap() { }
 
             function clearSelection() { calls.push("clearSelection") }
+            function tapBackground() { calls.push("tapBackground") }
         }
     }
 
@@ -368,7 +372,7 @@ Item {
 
         function test_formatTime(data) {
             const board = makeBoard({game: makeGame(), selection: createTemporaryObject(fakeSelectionComponent, root)})
-            compare(board._formatTime(data.seconds), data.text)
+            compare(board.header.formatTime(data.seconds), data.text)
         }
 
         function test_clock() {

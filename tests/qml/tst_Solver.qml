@@ -121,7 +121,7 @@ Item {
             verify(SelectionNotifier.hasSelection)
             compare(SelectionNotifier.selectedType, LocationType.Tableau)
             compare(SelectionNotifier.selectedIndex, 0)
-            board._onTableauTap(1)
+            board.input.tapColumn(1)
             tryCompare(GameNotifier, "moveCount", 1)
             compare(GameNotifier.topCardName(0, 1), "2♥")
             verify(!board.solverBar.visible)

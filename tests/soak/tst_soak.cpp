@@ -29,9 +29,10 @@
 #endif
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "engine/game_engine.h"
@@ -365,23 +366,28 @@ private:
         QTest::qWait(pick(4) == 0 ? 40 + pick(400) : pick(30));
     }
 
-    // Empty when everything holds; otherwise what does not.
-    QString check() const
+    // Empty when everything holds; otherwise what does not. Runs after every action, so it is
+    // kept cheap: the cards are counted in a bit mask, and a stored text is read back only when
+    // it differs from the last one that read back (most actions store nothing new).
+    QString check()
     {
         const GameState &state = *m_providers->game()->state();
         if (state.status != GameStatus::notStarted) {
-            std::set<std::pair<int, int>> cards;
+            std::uint64_t seen = 0;
             std::size_t count = 0;
             for (const auto *piles : {&state.tableau, &state.foundations}) {
                 for (const Pile &pile : *piles) {
                     for (const PlayingCard &card : pile) {
-                        cards.insert({int(card.suit), int(card.rank)});
+                        if (int(card.suit) > 3 || int(card.rank) > 12)
+                            return QStringLiteral("a card that does not exist");
+                        seen |= std::uint64_t(1) << (int(card.suit) * 13 + int(card.rank));
                         ++count;
                     }
                 }
             }
-            if (count != 52 || cards.size() != 52)
-                return QStringLiteral("%1 cards, %2 distinct").arg(count).arg(cards.size());
+            const int distinct = std::popcount(seen);
+            if (count != 52 || distinct != 52)
+                return QStringLiteral("%1 cards, %2 distinct").arg(count).arg(distinct);
         }
         if (state.moveCount < 0 || m_providers->game()->elapsedSeconds() < 0)
             return QStringLiteral("negative move count or time");
@@ -392,19 +398,31 @@ private:
             if (value < 0)
                 return QStringLiteral("a negative statistic");
         }
-        if (const auto text = m_store->getString(StorageService::gameStateKey)) {
-            if (!GameState::fromJsonText(text->toStdString()))
-                return QStringLiteral("the stored game does not read back");
-        }
-        const auto readsBack = [this](const QString &key, auto reader) {
+        // Whether the text stored under `key` is absent, the one read back last time, or reads
+        // back now (and is remembered as such).
+        const auto readsBack = [this](const QString &key, QString &lastGood, auto reader) {
             const auto text = m_store->getString(key);
-            return !text
-                || reader(nlohmann::ordered_json::parse(text->toStdString(), nullptr, false));
+            if (!text || *text == lastGood)
+                return true;
+            if (!reader(text->toStdString()))
+                return false;
+            lastGood = *text;
+            return true;
         };
-        if (!readsBack(StorageService::settingsKey,
-                [](const auto &json) { return GameSettings::fromJson(json).has_value(); })
-            || !readsBack(StorageService::statisticsKey,
-                [](const auto &json) { return GameStatistics::fromJson(json).has_value(); }))
+        if (!readsBack(StorageService::gameStateKey, m_gameReadBack,
+                [](const std::string &text) { return GameState::fromJsonText(text).has_value(); }))
+            return QStringLiteral("the stored game does not read back");
+        const auto parse = [](const std::string &text) {
+            return nlohmann::ordered_json::parse(text, nullptr, false);
+        };
+        if (!readsBack(StorageService::settingsKey, m_settingsReadBack,
+                [&parse](const std::string &text) {
+                    return GameSettings::fromJson(parse(text)).has_value();
+                })
+            || !readsBack(StorageService::statisticsKey, m_statisticsReadBack,
+                [&parse](const std::string &text) {
+                    return GameStatistics::fromJson(parse(text)).has_value();
+                }))
             return QStringLiteral("stored settings or statistics do not read back");
         if (!g_qmlWarnings.isEmpty())
             return QStringLiteral("QML warning: ") + g_qmlWarnings.join(QLatin1String(" | "));
@@ -488,6 +506,10 @@ private:
     QStringList m_actions;
     int m_lastMoveCount = 0;
     int m_movesMade = 0;
+    // The stored texts that read back at the last check.
+    QString m_gameReadBack;
+    QString m_settingsReadBack;
+    QString m_statisticsReadBack;
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsPreferenceStore> m_store;
     std::unique_ptr<Providers> m_providers;

@@ -5,8 +5,8 @@ import Quillmar
 // spills a few pixels beyond this item). Reports taps only when asked to: with `tapEnabled`
 // alone a tap is reported at once; with `doubleTapEnabled` too, a double tap reports only
 // doubleTapped() and a single tap is reported once the double-tap interval has passed without
-// a second one, or sooner when settleTap() is called (another tap came first elsewhere).
-// tapPending() says that such a tap is waiting.
+// a second one. tapPending() says that such a tap is waiting; cancelTap() ends the wait without
+// a report (the tap was carried out elsewhere, because other input came first).
 Item {
     id: card
 
@@ -27,13 +27,9 @@ Item {
     signal doubleTapped()
     signal tapPending()
 
-    // Reports a waiting single tap now instead of at the end of the double-tap interval.
-    function settleTap(): void {
-        if (!pendingTap.running)
-            return
+    // Stops waiting for a second tap; the waiting tap is not reported.
+    function cancelTap(): void {
         pendingTap.stop()
-        if (card.tapEnabled)
-            card.tapped()
     }
 
     width: cardWidth

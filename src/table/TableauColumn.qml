@@ -92,12 +92,13 @@ Item {
         return Math.floor(y + 1e-6)
     }
 
-    // Reports a tap that waits for a possible second one now.
-    function settlePendingTap(): void {
+    // Stops a tap that waits for a possible second one, without reporting it: the selection
+    // controller has carried it out already.
+    function cancelPendingTap(): void {
         for (let row = 0; row < column.count; ++row) {
             const card = cards.itemAt(row) as CardWidget
             if (card && card.tapIsPending)
-                card.settleTap()
+                card.cancelTap()
         }
     }
 

@@ -13,17 +13,17 @@ import Quillmar
 // Escape closes what lies open over the table (the solver's answer, a message, the selection),
 // or, with nothing open, leaves the table.
 //
-// Every key acts through the board's own tap and double-tap handlers, which hand the gesture
-// to the selection and game controllers: a key does exactly what the gesture does, and no rule
-// lives here. The cursor shows from the first key press and
+// Every key acts through the board's input (GameBoard.input), which hands the gesture to the
+// selection and game controllers: a key does exactly what the gesture does, and no rule lives
+// here. Only the board's public surface is used. The cursor shows from the first key press and
 // hides as soon as the mouse is used; it never changes what the mouse does. While `active` is
 // false (an end-of-game overlay is up, or the page is not the one in front) nothing here
 // reacts; dialogs and sheets block the shortcuts by themselves.
 Item {
     id: keyboard
 
-    // The GameBoard whose handlers the keys call (it creates this item).
-    required property var board
+    // The GameBoard whose input the keys drive (it creates this item).
+    required property GameBoard board
     property bool active: true
 
     // The pile under the cursor: its LocationType and index.
@@ -87,8 +87,7 @@ Item {
 
     // The pile item under the cursor's type and index.
     function _pileItem(type: int, index: int): Item {
-        return type === LocationType.Tableau ? keyboard.board.columnAt(index)
-                          : keyboard.board.foundationRow.pileAt(index)
+        return keyboard.board.pileAt(type, index)
     }
 
     // Takes the values a binding must follow and does nothing with them.
@@ -170,10 +169,8 @@ Item {
         if (doubleTap) {
             // A foundation's card has no double tap, nor has an empty column.
             if (keyboard.cursorType === LocationType.Tableau
-                    && keyboard._columnCount(keyboard.cursorIndex) > 0) {
-                keyboard.board._settlePendingTap()
-                keyboard.board._onTableauDoubleTap(keyboard.cursorIndex)
-            }
+                    && keyboard._columnCount(keyboard.cursorIndex) > 0)
+                keyboard.board.input.doubleTapColumn(keyboard.cursorIndex)
             return
         }
         keyboard._tap(keyboard.cursorType, keyboard.cursorIndex)
@@ -186,15 +183,15 @@ Item {
     }
 
     // What a tap on the pile's top card, or on its empty slot, does. A mouse tap still waiting
-    // out the double-tap interval is carried out first, so that taps act in the order made.
+    // out the double-tap interval is carried out first (the selection controller sees to it),
+    // so that taps act in the order made.
     function _tap(type: int, index: int): void {
-        keyboard.board._settlePendingTap()
         if (type === LocationType.Foundation)
-            keyboard.board._onFoundationTap(index)
+            keyboard.board.input.tapFoundation(index)
         else if (keyboard._columnCount(index) > 0)
-            keyboard.board._onTableauTap(index)
+            keyboard.board.input.tapColumn(index)
         else
-            keyboard.board._onEmptyTableauTap(index)
+            keyboard.board.input.tapEmptyColumn(index)
     }
 
 
@@ -203,17 +200,17 @@ Item {
     Shortcut {
         sequences: KeySequences.of("undo")
         enabled: keyboard.active && keyboard.board.game.canUndo
-        onActivated: keyboard.board._undo()
+        onActivated: keyboard.board.input.undo()
     }
     Shortcut {
         sequences: KeySequences.of("redo")
         enabled: keyboard.active && keyboard.board.game.canRedo
-        onActivated: keyboard.board._redo()
+        onActivated: keyboard.board.input.redo()
     }
     Shortcut {
         sequences: KeySequences.of("newGame")
         enabled: keyboard.active
-        onActivated: keyboard.board._showNewGameConfirmation()
+        onActivated: keyboard.board.input.askNewGame()
     }
     Shortcut {
         sequences: KeySequences.of("zoomIn")
@@ -233,27 +230,27 @@ Item {
     Shortcut {
         sequences: KeySequences.of("restartDeal")
         enabled: keyboard.active
-        onActivated: keyboard.board._requestRestart()
+        onActivated: keyboard.board.input.requestRestart()
     }
     Shortcut {
         sequences: KeySequences.of("hint")
         enabled: keyboard.active
-        onActivated: keyboard.board._showHint()
+        onActivated: keyboard.board.input.showHint()
     }
     Shortcut {
         sequences: KeySequences.of("winningMove")
         enabled: keyboard.active
-        onActivated: keyboard.board._showWinningMove()
+        onActivated: keyboard.board.input.showWinningMove()
     }
     Shortcut {
         sequences: KeySequences.of("finish")
         enabled: keyboard.active && keyboard.board.finishButton.visible
-        onActivated: keyboard.board._startAutoComplete()
+        onActivated: keyboard.board.input.finish()
     }
     Shortcut {
         sequences: KeySequences.of("gameMenu")
         enabled: keyboard.active
-        onActivated: keyboard.board._showMenu()
+        onActivated: keyboard.board.input.showMenu()
     }
     Shortcut {
         sequences: KeySequences.of("help")
@@ -263,12 +260,12 @@ Item {
     Shortcut {
         sequences: KeySequences.of("escape")
         enabled: keyboard.active
-        onActivated: keyboard.board._escape()
+        onActivated: keyboard.board.input.escapeKey()
     }
     Shortcut {
         sequences: KeySequences.of("back")
         enabled: keyboard.active
-        onActivated: keyboard.board._backToMenu()
+        onActivated: keyboard.board.input.backToMenu()
     }
 
     // Any press of the mouse (or a touch) on the table puts the cursor away. The handler only

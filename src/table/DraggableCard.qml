@@ -20,7 +20,7 @@ CardWidget {
     // The item the copy is put in while it follows the pointer; the window's content when unset.
     property Item dragLayer: null
 
-    // Drawn with no ink while a moving copy of it is on its way (see GameBoard's slides).
+    // Drawn with no ink while a moving copy of it is on its way (see BoardMotion).
     property bool concealed: false
 
     readonly property bool dragging: dragHandler.active

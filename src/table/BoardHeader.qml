@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Quillmar
+
+// The table's header band: Back to Menu, New Game, Undo and Redo on the left, Hint and the
+// game menu on the right, and between them the clock with "Deal #N" under it for a numbered
+// deal. Each button hands its command to the board's input rules; the header holds no state
+// but the time it is given.
+Item {
+    id: header
+
+    // The board whose commands the buttons give.
+    required property GameBoard board
+    // Whole seconds the game has run; -1 while it has no start time.
+    property int elapsed: -1
+
+    readonly property alias clockText: clock
+    readonly property alias dealLabel: dealLabel
+
+    // "0:00" for no duration; otherwise whole minutes (never folded into hours), ":" and the
+    // seconds within the minute as two digits.
+    function formatTime(seconds): string {
+        if (seconds === undefined || seconds === null || !(seconds >= 0))
+            return "0:00"
+        const whole = Math.floor(seconds)
+        const s = whole % 60
+        return Math.floor(whole / 60) + ":" + (s < 10 ? "0" : "") + s
+    }
+
+    height: 30
+
+    component HeaderButton: ToolButton {
+        id: button
+
+        property string iconName
+        property string tip
+        // The commands (KeySequences) whose keys do the same; their keys show in the tooltip.
+        property var commands: []
+        readonly property string keysText: commands.map(c => KeySequences.textOf(c))
+                                                   .filter(t => t.length > 0).join(", ")
+        readonly property alias toolTip: toolTip
+
+        implicitWidth: 30
+        implicitHeight: 30
+        padding: 4
+        display: AbstractButton.IconOnly
+        text: tip
+        icon.source: "qrc:/icons/" + iconName + ".svg"
+        icon.width: 22
+        icon.height: 22
+        icon.color: Theme.deepTeal
+        // Disabled, the icon keeps its colour and fades; the button then ignores presses.
+        opacity: enabled ? 1 : 0.3
+        // Reached by Tab, never by a click, so a click leaves the keyboard's place alone.
+        focusPolicy: Qt.TabFocus
+        Accessible.name: tip
+        Accessible.description: keysText
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        SoftwareFallback {
+            target: button.background
+            control: button
+            shadow: false
+            // The tool button's ripple spreads to the corners of its square.
+            roundHighlight: button.background.width * Math.SQRT2
+        }
+
+        AppToolTip {
+            id: toolTip
+            // The keys that do the same follow the name.
+            text: button.keysText.length > 0 ? button.tip + " (" + button.keysText + ")" : button.tip
+            visible: (button.hovered || button.visualFocus) && button.tip.length > 0
+        }
+
+        FocusRing {
+            control: button
+            ink: Theme.deepTeal
+            gap: 1
+            radius: 6
+        }
+    }
+
+    Row {
+        id: leftButtons
+
+        spacing: 2
+
+        HeaderButton {
+            objectName: "backButton"
+            iconName: "filled/arrow_back"
+            tip: "Back to Menu"
+            commands: ["escape", "back"]
+            onClicked: header.board.input.backToMenu()
+        }
+        HeaderButton {
+            objectName: "newGameButton"
+            iconName: "filled/refresh"
+            tip: "New Game"
+            commands: ["newGame"]
+            onClicked: header.board.input.askNewGame()
+        }
+        HeaderButton {
+            objectName: "undoButton"
+            iconName: "filled/undo"
+            tip: "Undo"
+            commands: ["undo"]
+            enabled: header.board.game ? header.board.game.canUndo : false
+            onClicked: header.board.input.undo()
+        }
+        HeaderButton {
+            objectName: "redoButton"
+            iconName: "filled/redo"
+            tip: "Redo"
+            commands: ["redo"]
+            enabled: header.board.game ? header.board.game.canRedo : false
+            onClicked: header.board.input.redo()
+        }
+    }
+
+    Text {
+        id: clock
+
+        objectName: "clock"
+        // Centred in the space between the two groups of buttons.
+        x: leftButtons.width + (rightButtons.x - leftButtons.width - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: dealLabel.visible ? -7 : 0
+        text: header.formatTime(header.elapsed)
+        Accessible.role: Accessible.Clock
+        Accessible.name: "Time " + text
+        font.family: Theme.bodyFont
+        font.pixelSize: 16
+        font.bold: true
+        color: Theme.deepTeal
+    }
+
+    // "Deal #N" under the clock for a numbered deal.
+    Text {
+        id: dealLabel
+
+        objectName: "dealLabel"
+        anchors.top: clock.bottom
+        anchors.horizontalCenter: clock.horizontalCenter
+        visible: header.board.game ? header.board.game.dealNumber > 0 : false
+        text: header.board.game ? "Deal #" + header.board.game.dealNumber : ""
+        font.family: Theme.bodyFont
+        font.pixelSize: 11
+        color: Theme.deepTeal
+    }
+
+    Row {
+        id: rightButtons
+
+        anchors.right: parent.right
+        spacing: 2
+
+        HeaderButton {
+            objectName: "hintButton"
+            iconName: "outlined/lightbulb"
+            tip: "Hint"
+            commands: ["hint"]
+            onClicked: header.board.input.showHint()
+        }
+        HeaderButton {
+            objectName: "menuButton"
+            iconName: "filled/menu"
+            tip: "Menu"
+            commands: ["gameMenu"]
+            onClicked: header.board.input.showMenu()
+        }
+    }
+}
