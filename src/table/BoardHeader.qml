@@ -12,7 +12,8 @@ Item {
     id: header
 
     // The board whose commands the buttons give.
-    required property GameBoard board
+    // A GameBoard (untyped: qmllint 6.4 takes the board's own id for a plain Item).
+    required property var board
     // Whole seconds the game has run; -1 while it has no start time.
     property int elapsed: -1
 

@@ -13,7 +13,8 @@ QtObject {
     id: input
 
     // The board whose controllers, piles and dialogs the input reaches.
-    required property GameBoard board
+    // A GameBoard (untyped: qmllint 6.4 takes the board's own id for a plain Item).
+    required property var board
 
     // The numbered deal waiting for the answer to "New Game?".
     property int _pendingDeal: 0

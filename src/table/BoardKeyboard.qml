@@ -23,7 +23,8 @@ Item {
     id: keyboard
 
     // The GameBoard whose input the keys drive (it creates this item).
-    required property GameBoard board
+    // A GameBoard (untyped: qmllint 6.4 takes the board's own id for a plain Item).
+    required property var board
     property bool active: true
 
     // The pile under the cursor: its LocationType and index.

@@ -14,7 +14,8 @@ Item {
     id: motion
 
     // The board whose piles the cards travel between.
-    required property GameBoard board
+    // A GameBoard (untyped: qmllint 6.4 takes the board's own id for a plain Item).
+    required property var board
     // Cards slide to their new place instead of jumping there.
     property bool animate: true
     // How long a slide takes, in milliseconds.

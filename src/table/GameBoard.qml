@@ -37,7 +37,7 @@ Item {
     readonly property real columnMaxHeight: layout.columnMaxHeight
 
     // What input does: every gesture and command of the table goes through here.
-    readonly property BoardInput input: input
+    readonly property BoardInput input: boardInput
     readonly property alias header: header
     readonly property alias clockText: header.clockText
     readonly property alias dealLabel: header.dealLabel
@@ -136,7 +136,7 @@ Item {
     }
 
     BoardInput {
-        id: input
+        id: boardInput
 
         board: board
     }
@@ -153,7 +153,7 @@ Item {
 
     // Taps on the table that land on no pile.
     TapHandler {
-        onTapped: eventPoint => input.tapTable(eventPoint.position)
+        onTapped: eventPoint => boardInput.tapTable(eventPoint.position)
     }
 
     Item {
@@ -181,10 +181,10 @@ Item {
             dragLayer: cardDragLayer
             selectedIndex: board._selectedType === LocationType.Foundation ? board._selectedIndex : -1
             acceptsDrop: (column, index) => board.game.isLegalMove(LocationType.Tableau, column, LocationType.Foundation, index)
-            onDragStarted: input.otherInput()
+            onDragStarted: boardInput.otherInput()
             onDragEnded: (index, at, accepted) => motion.dragEnded(LocationType.Foundation, index, at, accepted)
-            onTapped: index => input.tapFoundation(index)
-            onDropped: (sourceColumn, index) => input.drop(LocationType.Tableau, sourceColumn, LocationType.Foundation, index)
+            onTapped: index => boardInput.tapFoundation(index)
+            onDropped: (sourceColumn, index) => boardInput.drop(LocationType.Tableau, sourceColumn, LocationType.Foundation, index)
         }
 
         Item {
@@ -221,14 +221,14 @@ Item {
                         dragLayer: cardDragLayer
                         selected: board._selectedType === LocationType.Tableau && board._selectedIndex === columnIndex
                         acceptsDrop: (type, source) => board.game.isLegalMove(type, source, LocationType.Tableau, columnIndex)
-                        onCardTapped: c => input.tapColumn(c)
-                        onCardTapPending: c => input.tapColumnPending(c)
-                        onCardDragStarted: input.otherInput()
+                        onCardTapped: c => boardInput.tapColumn(c)
+                        onCardTapPending: c => boardInput.tapColumnPending(c)
+                        onCardDragStarted: boardInput.otherInput()
                         onCardDragEnded: (c, at, accepted) => motion.dragEnded(LocationType.Tableau, c, at, accepted)
-                        onCardDoubleTapped: c => input.doubleTapColumn(c)
-                        onEmptyTapped: c => input.tapEmptyColumn(c)
-                        onCardDropped: (source, target) => input.drop(LocationType.Tableau, source, LocationType.Tableau, target)
-                        onLocationDropped: (type, source, target) => input.drop(type, source, LocationType.Tableau, target)
+                        onCardDoubleTapped: c => boardInput.doubleTapColumn(c)
+                        onEmptyTapped: c => boardInput.tapEmptyColumn(c)
+                        onCardDropped: (source, target) => boardInput.drop(LocationType.Tableau, source, LocationType.Tableau, target)
+                        onLocationDropped: (type, source, target) => boardInput.drop(type, source, LocationType.Tableau, target)
                     }
                 }
             }
@@ -255,14 +255,14 @@ Item {
                         dragLayer: cardDragLayer
                         selected: board._selectedType === LocationType.Tableau && board._selectedIndex === columnIndex
                         acceptsDrop: (type, source) => board.game.isLegalMove(type, source, LocationType.Tableau, columnIndex)
-                        onCardTapped: c => input.tapColumn(c)
-                        onCardTapPending: c => input.tapColumnPending(c)
-                        onCardDragStarted: input.otherInput()
+                        onCardTapped: c => boardInput.tapColumn(c)
+                        onCardTapPending: c => boardInput.tapColumnPending(c)
+                        onCardDragStarted: boardInput.otherInput()
                         onCardDragEnded: (c, at, accepted) => motion.dragEnded(LocationType.Tableau, c, at, accepted)
-                        onCardDoubleTapped: c => input.doubleTapColumn(c)
-                        onEmptyTapped: c => input.tapEmptyColumn(c)
-                        onCardDropped: (source, target) => input.drop(LocationType.Tableau, source, LocationType.Tableau, target)
-                        onLocationDropped: (type, source, target) => input.drop(type, source, LocationType.Tableau, target)
+                        onCardDoubleTapped: c => boardInput.doubleTapColumn(c)
+                        onEmptyTapped: c => boardInput.tapEmptyColumn(c)
+                        onCardDropped: (source, target) => boardInput.drop(LocationType.Tableau, source, LocationType.Tableau, target)
+                        onLocationDropped: (type, source, target) => boardInput.drop(type, source, LocationType.Tableau, target)
                     }
                 }
             }
@@ -302,7 +302,7 @@ Item {
         Accessible.description: KeySequences.textOf("finish")
         Keys.onReturnPressed: finishButton.clicked()
         Keys.onEnterPressed: finishButton.clicked()
-        onClicked: input.finish()
+        onClicked: boardInput.finish()
 
         SoftwareFallback {
             target: finishButton.background
@@ -359,16 +359,16 @@ Item {
     GameMenuSheet {
         id: menuSheet
         objectName: "menuSheet"
-        onNewGameChosen: input.startNewGame()
-        onRestartDealChosen: input.requestRestart()
+        onNewGameChosen: boardInput.startNewGame()
+        onRestartDealChosen: boardInput.requestRestart()
         onPlayDealRequested: dealDialog.open()
-        onWinningMoveRequested: input.showWinningMove()
+        onWinningMoveRequested: boardInput.showWinningMove()
     }
 
     DealNumberDialog {
         id: dealDialog
         objectName: "dealDialog"
-        onAccepted: input.requestDeal(dealDialog.number)
+        onAccepted: boardInput.requestDeal(dealDialog.number)
     }
 
     // The same question as the header's New Game, before a numbered deal replaces a game in
@@ -379,7 +379,7 @@ Item {
         title: newGameDialog.title
         message: newGameDialog.message
         confirmText: newGameDialog.confirmText
-        onConfirmed: input.playPendingDeal()
+        onConfirmed: boardInput.playPendingDeal()
     }
 
     ConfirmDialog {
@@ -388,7 +388,7 @@ Item {
         title: "Restart Deal?"
         message: "Are you sure you want to play this deal again from the start? Your current progress will be lost."
         confirmText: "Restart"
-        onConfirmed: input.restartDeal()
+        onConfirmed: boardInput.restartDeal()
     }
 
     // The answer to "Can I still win?", over the foot of the board. It takes no input but its
@@ -413,7 +413,7 @@ Item {
     Connections {
         target: SolverNotifier
         function onWinningMove(fromType: int, fromIndex: int, toType: int, toIndex: int) {
-            input.selectWinningMove(fromType, fromIndex)
+            boardInput.selectWinningMove(fromType, fromIndex)
         }
     }
 
@@ -432,6 +432,6 @@ Item {
         title: "New Game?"
         message: "Are you sure you want to start a new game? Your current progress will be lost."
         confirmText: "New Game"
-        onConfirmed: input.startNewGame()
+        onConfirmed: boardInput.startNewGame()
     }
 }
