@@ -170,8 +170,12 @@ Item {
         if (doubleTap) {
             // A foundation's card has no double tap, nor has an empty column.
             if (keyboard.cursorType === LocationType.Tableau
-                    && keyboard._columnCount(keyboard.cursorIndex) > 0)
+                    && keyboard._columnCount(keyboard.cursorIndex) > 0) {
+                // A key is other input: a mouse tap still waiting is carried out first, also
+                // one on this column (a key is never the second tap of a mouse double tap).
+                keyboard.board.input.otherInput()
                 keyboard.board.input.doubleTapColumn(keyboard.cursorIndex)
+            }
             return
         }
         keyboard._tap(keyboard.cursorType, keyboard.cursorIndex)
@@ -184,9 +188,10 @@ Item {
     }
 
     // What a tap on the pile's top card, or on its empty slot, does. A mouse tap still waiting
-    // out the double-tap interval is carried out first (the selection controller sees to it),
-    // so that taps act in the order made.
+    // out the double-tap interval is carried out first, also one on the same column, so that
+    // taps act in the order made.
     function _tap(type: int, index: int): void {
+        keyboard.board.input.otherInput()
         if (type === LocationType.Foundation)
             keyboard.board.input.tapFoundation(index)
         else if (keyboard._columnCount(index) > 0)
