@@ -370,7 +370,7 @@ Item {
         }
 
         function test_emptySlot(data) {
-            const slot = createTemporaryObject(Qt.createComponent("qrc:/Quillmar/widgets/EmptyCardSlot.qml"), root,
+            const slot = createTemporaryObject(Qt.createComponent("qrc:/Quillmar/table/EmptyCardSlot.qml"), root,
                                                {width: 80, showSuit: true, suit: data.suit})
             compare(slot.height, 128)
             compare(slot.radius, 8)
