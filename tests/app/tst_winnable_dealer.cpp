@@ -20,6 +20,19 @@ namespace {
 constexpr int lostDeal = 445;
 constexpr int wonDeal = 34;
 
+// The cards of each column by name, bottom first: deals compared without their fresh card ids.
+QStringList columnsOf(const GameState &state)
+{
+    QStringList columns;
+    for (const Pile &pile : state.tableau) {
+        QString column;
+        for (const PlayingCard &card : pile)
+            column += QString::fromStdString(card.shortName()) + QLatin1Char(' ');
+        columns.append(column);
+    }
+    return columns;
+}
+
 } // namespace
 
 class TestWinnableDealer : public QObject
@@ -50,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(!dealer.dealing());
         QCOMPARE(changes.count(), 2);
         QVERIFY(draws->load() >= 2);
-        QVERIFY(received->tableau == numberedDeal(wonDeal).tableau);
+        QCOMPARE(columnsOf(*received), columnsOf(numberedDeal(wonDeal)));
     }
 
     // A drawing called off hands nothing over, not even when the next one is done.
