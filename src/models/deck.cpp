@@ -1,5 +1,7 @@
 #include "models/deck.h"
 
+#include "models/random.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -31,16 +33,8 @@ Deck Deck::shuffle() const
 Deck Deck::shuffle(std::mt19937_64 &rng) const
 {
     Deck result {cards};
-    auto &list = result.cards;
-    // Fisher-Yates from the end: draw p in [0, n-1], shrink n, exchange positions n and p.
-    std::size_t n = list.size();
-    while (n > 1) {
-        std::uniform_int_distribution<std::size_t> pick(0, n - 1);
-        const std::size_t p = pick(rng);
-        --n;
-        if (p != n)
-            std::swap(list[n], list[p]);
-    }
+    // The numbered deals' shuffle, drawing from `rng` instead of a SplitMix64 stream.
+    shuffleFromEnd(result.cards, rng);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "providers/settings_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
+#include "providers/winnable_dealer.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 
@@ -30,6 +31,7 @@ Providers::~Providers()
     // Controllers first (they use the services), then the players. The solver's threads stop
     // before the game they deal into goes.
     m_solver.reset();
+    m_dealer.reset();
     m_saving.reset();
     m_preferences.reset();
     m_selection.reset();
@@ -84,15 +86,28 @@ GameNotifier *Providers::game()
 {
     if (!m_game) {
         m_game = std::make_unique<GameNotifier>(storageService(), audioService(), *statistics());
-        // With "Winnable deals only" on, a new game is drawn by the solver.
-        m_game->setDealer([this] {
+        // With "Winnable deals only" on, a new game is drawn by the dealer, which hands it back
+        // through startDeal(); any other game arriving first calls the drawing off.
+        WinnableDealer *dealer = winnableDealer();
+        m_game->setDealer([this, dealer] {
             if (!preferences()->winnableDealsOnly())
                 return false;
-            solver()->dealWinnable();
+            dealer->deal();
             return true;
         });
+        GameNotifier *game = m_game.get();
+        QObject::connect(dealer, &WinnableDealer::dealt, game,
+            [game](const GameState &deal) { game->startDeal(deal); });
+        QObject::connect(game, &GameNotifier::stateChanged, dealer, &WinnableDealer::cancel);
     }
     return m_game.get();
+}
+
+WinnableDealer *Providers::winnableDealer()
+{
+    if (!m_dealer)
+        m_dealer = std::make_unique<WinnableDealer>();
+    return m_dealer.get();
 }
 
 SelectionNotifier *Providers::selection()
@@ -135,12 +150,15 @@ StatisticsNotifier *Providers::statistics()
 
 SolverNotifier *Providers::solver()
 {
-    if (!m_solver)
+    if (!m_solver) {
         m_solver = std::make_unique<SolverNotifier>(*game());
-    // "Warn when a move loses the win": the solver watches the moves while it is on.
-    m_solver->setWatchMoves(preferences()->warnLostWin());
-    QObject::connect(preferences(), &PreferencesNotifier::warnLostWinChanged, m_solver.get(),
-        [this] { m_solver->setWatchMoves(preferences()->warnLostWin()); });
+        // The table covers itself while a deal is drawn, through SolverNotifier.dealing.
+        m_solver->followDealer(winnableDealer());
+        // "Warn when a move loses the win": the solver watches the moves while it is on.
+        m_solver->setWatchMoves(preferences()->warnLostWin());
+        QObject::connect(preferences(), &PreferencesNotifier::warnLostWinChanged, m_solver.get(),
+            [this] { m_solver->setWatchMoves(preferences()->warnLostWin()); });
+    }
     return m_solver.get();
 }
 

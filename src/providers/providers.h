@@ -17,6 +17,7 @@ class SelectionNotifier;
 class SettingsNotifier;
 class StatisticsNotifier;
 class StorageService;
+class WinnableDealer;
 
 /// The root scope of the shared handles: one instance of each service and controller per run,
 /// each made the first time something asks for it and kept until the Providers object goes.
@@ -55,6 +56,8 @@ public:
     /// The options stored beside the settings record, each under its own key.
     [[nodiscard]] PreferencesNotifier *preferences();
     [[nodiscard]] SolverNotifier *solver();
+    /// Draws winnable deals for the game ("Winnable deals only").
+    [[nodiscard]] WinnableDealer *winnableDealer();
     /// Tells the player when changes stop reaching the disk, and when they reach it again.
     [[nodiscard]] SavingNotifier *saving();
 
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<GameNotifier> m_game;
     std::unique_ptr<SelectionNotifier> m_selection;
     std::unique_ptr<PreferencesNotifier> m_preferences;
+    std::unique_ptr<WinnableDealer> m_dealer;
     std::unique_ptr<SolverNotifier> m_solver;
     std::unique_ptr<SavingNotifier> m_saving;
 };

@@ -4,7 +4,9 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "providers/winnable_dealer.h"
 #include "services/free_memory.h"
+#include "services/log_categories.h"
 #include "solver/solver.h"
 
 namespace quillmar {
@@ -121,8 +123,12 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
         answer.line = std::move(now.moves);
         return answer;
     }
-    if (now.outcome == solver::Outcome::undecided)
+    if (now.outcome == solver::Outcome::undecided) {
+        if (!(stop && stop->load()))
+            qCWarning(lcSolver, "the question was not decided within its %lld ms",
+                qlonglong(budget.count()));
         return {SolverNotifier::Undecided, QStringLiteral("Could not decide in time"), 0};
+    }
 
     // Lost: walk back through the moves to the last position that could still be won. Once a
     // position is lost every later one is too, so the first winnable one going back is it.
@@ -148,11 +154,17 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
                           : QStringLiteral("No longer winnable — it was %1 moves ago").arg(back),
                 back};
         }
-        if (result.outcome == solver::Outcome::undecided)
+        if (result.outcome == solver::Outcome::undecided) {
+            if (!(stop && stop->load()))
+                qCWarning(lcSolver,
+                    "the walk back was not decided %d moves back within the "
+                    "question's %lld ms; the answer names no move",
+                    back, qlonglong(budget.count()));
             return {SolverNotifier::NoLongerWinnable,
                 forMove ? QStringLiteral("No move wins any more")
                         : QStringLiteral("No longer winnable"),
                 0};
+        }
     }
 }
 
@@ -175,12 +187,6 @@ SolverNotifier::SolverNotifier(GameNotifier &game, QObject *parent)
         m_historySize = state.moveHistory.size();
         if (m_watchMoves && moved && state.status == GameStatus::inProgress)
             watchMove();
-        // Any new game other than the one being dealt makes the drawing pointless.
-        if (m_dealing && !m_applyingDeal) {
-            m_dealStop->store(true);
-            ++m_dealGeneration;
-            setDealing(false);
-        }
     });
 }
 
@@ -190,8 +196,6 @@ SolverNotifier::~SolverNotifier()
         m_watchStop->store(true);
     if (m_questionStop)
         m_questionStop->store(true);
-    if (m_dealStop)
-        m_dealStop->store(true);
     m_pool.waitForDone();
 }
 
@@ -256,10 +260,20 @@ void SolverNotifier::watchMove()
     m_pool.start([this, state, stop, generation, budget = m_watchBudget] {
         solver::Solver solver(solver::Budget {0, budget, std::size_t {64} << 20});
         bool lostWin = false;
-        if (solver.solve(*state, stop.get()).outcome == solver::Outcome::lost) {
+        const solver::Outcome now = solver.solve(*state, stop.get()).outcome;
+        bool undecided = now == solver::Outcome::undecided;
+        if (now == solver::Outcome::lost) {
             const std::optional<GameState> before = GameEngine::undo(*state);
-            lostWin = before && solver.solve(*before, stop.get()).outcome == solver::Outcome::won;
+            const solver::Outcome then
+                = before ? solver.solve(*before, stop.get()).outcome : solver::Outcome::lost;
+            lostWin = then == solver::Outcome::won;
+            undecided = then == solver::Outcome::undecided;
         }
+        if (undecided && !stop->load())
+            qCWarning(lcSolver,
+                "the check after a move was not decided within %lld ms; no "
+                "warning is given",
+                qlonglong(budget.count()));
         QMetaObject::invokeMethod(
             this,
             [this, generation, lostWin] {
@@ -287,43 +301,24 @@ void SolverNotifier::undoMoves(int moves)
         m_game.undo();
 }
 
-void SolverNotifier::dealWinnable()
+bool SolverNotifier::dealing() const
 {
-    if (m_dealStop)
-        m_dealStop->store(true);
-    auto stop = std::make_shared<std::atomic<bool>>(false);
-    m_dealStop = stop;
-    const quint64 generation = ++m_dealGeneration;
-    setDealing(true);
-    m_pool.start([this, stop, generation] {
-        std::optional<GameState> deal;
-        {
-            solver::Solver solver(solver::Budget {0, dealBudget, std::size_t {64} << 20});
-            // Nearly every deal is winnable; the cap only guards against a solver that cannot
-            // decide, in which case the last deal drawn is played.
-            for (int attempt = 0; attempt < 50 && !stop->load(); ++attempt) {
-                GameState candidate = GameEngine::initializeGame();
-                const solver::Result result = solver.solve(candidate, stop.get());
-                deal = std::move(candidate);
-                if (result.outcome == solver::Outcome::won)
-                    break;
-            }
-        }
-        // The solver's tables have been freed on this thread.
-        releaseFreeMemory();
-        auto shared = std::make_shared<std::optional<GameState>>(std::move(deal));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, shared] {
-                if (generation != m_dealGeneration || !shared->has_value())
-                    return;
-                m_applyingDeal = true;
-                m_game.startDeal(std::move(**shared));
-                m_applyingDeal = false;
-                setDealing(false);
-            },
-            Qt::QueuedConnection);
-    });
+    return m_dealer && m_dealer->dealing();
+}
+
+void SolverNotifier::followDealer(const WinnableDealer *dealer)
+{
+    if (dealer == m_dealer)
+        return;
+    const bool was = dealing();
+    disconnect(m_dealerConnection);
+    m_dealer = dealer;
+    if (m_dealer) {
+        m_dealerConnection = connect(
+            m_dealer, &WinnableDealer::dealingChanged, this, &SolverNotifier::dealingChanged);
+    }
+    if (dealing() != was)
+        Q_EMIT dealingChanged();
 }
 
 void SolverNotifier::cancelQuestion()
@@ -340,14 +335,6 @@ void SolverNotifier::setThinking(bool on)
         return;
     m_thinking = on;
     Q_EMIT thinkingChanged();
-}
-
-void SolverNotifier::setDealing(bool on)
-{
-    if (on == m_dealing)
-        return;
-    m_dealing = on;
-    Q_EMIT dealingChanged();
 }
 
 } // namespace quillmar

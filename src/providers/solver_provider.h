@@ -15,11 +15,13 @@
 namespace quillmar {
 
 class GameNotifier;
+class WinnableDealer;
 
 /// Runs the solver for the game, off the user-interface thread: "Can I still win?" and "Show a
-/// Winning Move" on the current position, and the drawing of winnable deals. Every request carries
+/// Winning Move" on the current position, and the check after each move. Every request carries
 /// a generation; an answer whose generation is no longer current (a move was made, a new question
-/// asked, a new deal started) is dropped, and the running search is told to stop.
+/// asked, a new deal started) is dropped, and the running search is told to stop. Winnable deals
+/// are drawn by `WinnableDealer`, which knows nothing of this class.
 class SolverNotifier : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,8 @@ class SolverNotifier : public QObject
     Q_PROPERTY(bool seekingMove READ seekingMove NOTIFY thinkingChanged)
     /// The move just made is being checked (see setWatchMoves()).
     Q_PROPERTY(bool checkingMove READ checkingMove NOTIFY checkingMoveChanged)
-    /// A winnable deal is being drawn.
+    /// A winnable deal is being drawn: the followed dealer's `dealing` (see followDealer()),
+    /// which the table covers itself for.
     Q_PROPERTY(bool dealing READ dealing NOTIFY dealingChanged)
 
 public:
@@ -47,15 +50,13 @@ public:
     static constexpr std::chrono::milliseconds defaultQuestionBudget {3000};
     /// Time for each of the two checks after a move (the new position, then the one before).
     static constexpr std::chrono::milliseconds defaultWatchBudget {2000};
-    /// Time for each deal tried while drawing a winnable one.
-    static constexpr std::chrono::milliseconds dealBudget {1000};
 
     explicit SolverNotifier(GameNotifier &game, QObject *parent = nullptr);
     ~SolverNotifier() override;
 
     [[nodiscard]] bool thinking() const { return m_thinking; }
     [[nodiscard]] bool seekingMove() const { return m_thinking && m_seekingMove; }
-    [[nodiscard]] bool dealing() const { return m_dealing; }
+    [[nodiscard]] bool dealing() const;
     /// No search is running or waiting to run. The answer of the last one may still be queued
     /// for delivery on this object's thread.
     [[nodiscard]] bool idle() const { return m_pool.activeThreadCount() == 0; }
@@ -85,8 +86,9 @@ public:
     Q_INVOKABLE void setWatchBudgetMs(int ms) { m_watchBudget = std::chrono::milliseconds(ms); }
     /// Undoes `moves` moves (the movesAgo of a NoLongerWinnable answer).
     Q_INVOKABLE void undoMoves(int moves);
-    /// Draws random deals until one is proved winnable, then starts it in the game.
-    void dealWinnable();
+    /// Publishes `dealer`'s drawing as this object's `dealing` (nullptr: none, never dealing).
+    /// The dealer is not owned and must outlive this object or be unfollowed first.
+    void followDealer(const WinnableDealer *dealer);
 
 Q_SIGNALS:
     /// kind is an Answer; text is the message to show.
@@ -103,18 +105,15 @@ private:
     void watchMove();
     void setCheckingMove(bool on);
     void setThinking(bool on);
-    void setDealing(bool on);
 
     GameNotifier &m_game;
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_questionStop;
-    std::shared_ptr<std::atomic<bool>> m_dealStop;
     quint64 m_questionGeneration = 0;
-    quint64 m_dealGeneration = 0;
     bool m_thinking = false;
     bool m_seekingMove = false;
-    bool m_dealing = false;
-    bool m_applyingDeal = false;
+    const WinnableDealer *m_dealer = nullptr;
+    QMetaObject::Connection m_dealerConnection;
     std::chrono::milliseconds m_questionBudget = defaultQuestionBudget;
     bool m_watchMoves = false;
     bool m_checkingMove = false;

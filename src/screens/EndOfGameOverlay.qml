@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import Quillmar
 
@@ -26,7 +24,7 @@ FocusScope {
     signal leftClicked()
     signal rightClicked()
 
-    component OverlayButton: Button {
+    component OverlayButton: AppButton {
         id: button
 
         property color fill
@@ -40,11 +38,6 @@ FocusScope {
         font.weight: Font.Bold
         font.capitalization: Font.MixedCase
         Accessible.name: text
-
-        FocusRing {
-            control: button
-            ink: Theme.brightCyan
-        }
 
         contentItem: Text {
             text: button.text

@@ -23,6 +23,10 @@ Page {
     property bool _dealRequested: false
     property bool _dealPending: false
 
+    // The game screen deals, not the button that led here: "New Game" on the menu puts the game
+    // back to its not-started state and pushes this page, which deals once when it sees that
+    // state. A deal counts one game played, so it has one place, and a resumed game (already
+    // started) is never replaced on the way in.
     function _checkDeal(): void {
         if (!screen._dealRequested && GameNotifier.status === GameStatus.NotStarted) {
             screen._dealRequested = true

@@ -38,7 +38,7 @@ Page {
         Router.push("/game")
     }
 
-    component MenuButton: Button {
+    component MenuButton: AppButton {
         id: button
 
         property string iconName
@@ -53,21 +53,8 @@ Page {
         font.capitalization: Font.MixedCase
         Material.elevation: button.pressed ? 8 : 2
         // Tab and Shift+Tab go through the buttons; Space and Return press the focused one.
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
-
-        FocusRing {
-            control: button
-            ink: Theme.brightCyan
-            radius: 12 + gap
-        }
-        SoftwareFallback {
-            id: fallback
-            target: button.background
-            control: button
-            shadow: false
-            radius: 12
-        }
+        focusRadius: 12 + focusGap
+        softwareRadius: 12
 
         contentItem: Item {
             implicitHeight: Math.max(22, children[0].implicitHeight)
@@ -106,7 +93,7 @@ Page {
             }
             Repeater {
                 // Under the software renderer the pressed button keeps them: it has no layer there.
-                model: button.pressed && !fallback.software ? 0 : 3
+                model: button.pressed && !button.softwareFallback.software ? 0 : 3
                 Rectangle {
                     required property int index
                     z: -1
@@ -117,7 +104,7 @@ Page {
                     height: parent ? parent.height : 0
                     radius: 12
                     antialiasing: true
-                    color: Qt.rgba(0, 0, 0, 0.09 - 0.025 * index)
+                    color: Theme.shadowStep(index)
                 }
             }
             Ripple {

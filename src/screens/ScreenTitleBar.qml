@@ -29,40 +29,17 @@ ToolBar {
         anchors.rightMargin: 8
         spacing: 4
 
-        ToolButton {
+        AppToolButton {
             id: backButton
             objectName: "backButton"
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
+            iconName: "filled/arrow_back"
+            iconColor: Theme.onPale
+            toolTipText: "Back (" + bar.backKeysText + ")"
             onClicked: bar.backClicked()
-            Keys.onReturnPressed: backButton.clicked()
-            Keys.onEnterPressed: backButton.clicked()
             Accessible.name: "Back"
             Accessible.description: bar.backKeysText
-            AppToolTip {
-                text: "Back (" + bar.backKeysText + ")"
-                visible: backButton.hovered || backButton.visualFocus
-            }
-            contentItem: Item {
-                TintedIcon {
-                    anchors.centerIn: parent
-                    name: "filled/arrow_back"
-                    color: Theme.onPale
-                    size: 24
-                }
-            }
-            FocusRing {
-                control: backButton
-                ink: Theme.deepTeal
-                gap: -2
-                radius: width / 2
-            }
-            SoftwareFallback {
-                target: backButton.background
-                control: backButton
-                shadow: false
-                roundHighlight: backButton.background.width * Math.SQRT2
-            }
         }
         Label {
             text: bar.title

@@ -64,7 +64,7 @@ Page {
                     wrapMode: Text.Wrap
                 }
             }
-            Switch {
+            AppSwitch {
                 id: toggle
                 // The switch never flips itself: it shows the controller's value, and a click
                 // asks the controller for the other one.
@@ -72,21 +72,7 @@ Page {
                 checked: row.on
                 Material.accent: Theme.teal
                 Accessible.name: row.title
-                Keys.onReturnPressed: toggle.clicked()
-                Keys.onEnterPressed: toggle.clicked()
                 onClicked: row.switched(!row.on)
-
-                // The Material switch's indicator, whose handle the fallback below draws.
-                readonly property var indicatorItem: indicator
-
-                SoftwareFallback {
-                    target: toggle.indicatorItem.handle
-                    control: toggle
-                    radius: 10
-                    // The switch's ripple is 28 wide and spreads to its corners.
-                    roundHighlight: 28 * Math.SQRT2
-                    highlightZ: 0
-                }
             }
         }
 
@@ -211,7 +197,7 @@ Page {
                 onSwitched: value => PreferencesNotifier.warnLostWin = value
             }
             Item { width: 1; height: 24 }
-            Button {
+            AppButton {
                 id: resetDefaultsButton
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -220,20 +206,9 @@ Page {
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
                 Material.foreground: Theme.deepTeal
-                Keys.onReturnPressed: resetDefaultsButton.clicked()
-                Keys.onEnterPressed: resetDefaultsButton.clicked()
+                focusInk: Theme.deepTeal
+                focusGap: -4
                 onClicked: resetDialog.open()
-
-                FocusRing {
-                    control: resetDefaultsButton
-                    ink: Theme.deepTeal
-                    gap: -4
-                }
-                SoftwareFallback {
-                    target: resetDefaultsButton.background
-                    control: resetDefaultsButton
-                    shadow: false
-                }
             }
         }
     }

@@ -35,10 +35,12 @@ ApplicationWindow {
         Item {
             Layout.fillHeight: true
         }
-        Button {
+        AppButton {
             objectName: "quitButton"
             text: "Quit"
             font.capitalization: Font.MixedCase
+            // Raised: without a graphics card its shadow is drawn plainly.
+            softwareShadow: true
             Layout.alignment: Qt.AlignRight
             // Closing the program's only window ends it.
             onClicked: window.close()

@@ -70,41 +70,15 @@ Page {
         title: "Statistics"
         onBackClicked: Router.pop()
 
-        ToolButton {
+        AppToolButton {
             id: resetButton
             objectName: "resetStatisticsButton"
             width: 48
             height: 48
-            readonly property alias toolTip: resetTip
+            iconName: "filled/refresh"
+            toolTipText: "Reset Statistics"
             onClicked: resetDialog.open()
-            Keys.onReturnPressed: resetButton.clicked()
-            Keys.onEnterPressed: resetButton.clicked()
             Accessible.name: "Reset Statistics"
-            AppToolTip {
-                id: resetTip
-                text: "Reset Statistics"
-                visible: resetButton.hovered || resetButton.visualFocus
-            }
-            SoftwareFallback {
-                target: resetButton.background
-                control: resetButton
-                shadow: false
-                roundHighlight: resetButton.background.width * Math.SQRT2
-            }
-            contentItem: Item {
-                TintedIcon {
-                    anchors.centerIn: parent
-                    name: "filled/refresh"
-                    color: Theme.deepTeal
-                    size: 24
-                }
-            }
-            FocusRing {
-                control: resetButton
-                ink: Theme.deepTeal
-                gap: -2
-                radius: width / 2
-            }
         }
     }
 

@@ -247,7 +247,7 @@ Page {
                 width: body.width
                 height: keyboardColumn.implicitHeight + 32
                 radius: 12
-                color: Qt.rgba(8 / 255, 131 / 255, 149 / 255, 0.3)
+                color: Theme.tealWash
 
                 Column {
                     id: keyboardColumn

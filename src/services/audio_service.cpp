@@ -1,6 +1,7 @@
 #include "services/audio_service.h"
 
 #include "services/effect_mixer.h"
+#include "services/log_categories.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -28,11 +29,15 @@ bool QtAudioPlayer::ensurePlayer()
     m_output->setVolume(float(m_volume));
     m_player->setAudioOutput(m_output);
     m_player->setLoops(m_looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finish(false); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
+        reportFailure("the media player reports an error");
+        finish(false);
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::InvalidMedia)
+        if (s == QMediaPlayer::InvalidMedia) {
+            reportFailure("the media cannot be played");
             finish(false);
-        else
+        } else
             checkStarted();
     });
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioPlayer::checkStarted);
@@ -120,6 +125,7 @@ void QtAudioPlayer::checkStarted()
     // Playing an asset that already failed to load fails again, without any new signal.
     if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia
         || m_player->error() != QMediaPlayer::NoError) {
+        reportFailure("the media could not be loaded");
         finish(false);
         return;
     }
@@ -134,6 +140,15 @@ void QtAudioPlayer::checkStarted()
     default:
         break;
     }
+}
+
+void QtAudioPlayer::reportFailure(const char *what) const
+{
+    // Said only while a play waits for its start: a failure nobody waits for is not news.
+    if (!m_awaiting || !m_player)
+        return;
+    qCWarning(lcAudio, "%s stays silent: %s (%s)", qUtf8Printable(m_player->source().toString()),
+        what, qUtf8Printable(m_player->errorString()));
 }
 
 void QtAudioPlayer::finish(bool started)
@@ -179,12 +194,17 @@ AudioService::~AudioService()
 
 std::unique_ptr<AudioPlayer> AudioService::makePlayer()
 {
+    // A player that cannot be made leaves its sounds silent.
     try {
         return m_factory();
+    } catch (const std::exception &e) {
+        qCWarning(lcAudio, "a player could not be made (%s); its sounds stay silent", e.what());
     } catch (...) {
-        // A player that cannot be made leaves its sounds silent.
-        return nullptr;
+        qCWarning(lcAudio,
+            "a player could not be made (an unknown exception); its sounds stay "
+            "silent");
     }
+    return nullptr;
 }
 
 void AudioService::playEffect(const QString &fileName)

@@ -68,6 +68,8 @@ public:
 private:
     bool ensurePlayer();
     void finish(bool started);
+    // Writes why the awaited play fails to the audio log.
+    void reportFailure(const char *what) const;
     void checkStarted();
 
     QMediaPlayer *m_player = nullptr;

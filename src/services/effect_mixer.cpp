@@ -1,4 +1,5 @@
 #include "services/effect_mixer.h"
+#include "services/log_categories.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -167,6 +168,9 @@ std::shared_ptr<const PcmClip> EffectMixer::clip(const QString &assetName)
         decoded = decodeClip(file.readAll());
     }
     if (!decoded) {
+        qCWarning(lcAudio, "the effect %s stays silent: %s", qUtf8Printable(assetName),
+            !file.isOpen() ? qUtf8Printable(file.errorString())
+                           : "it cannot be decoded (a broken file, or no decoder in this build)");
         // Not tried again: a missing or broken file stays silent for the rest of the run.
         m_undecodable.insert(assetName, true);
         return nullptr;

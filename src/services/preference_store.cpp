@@ -1,5 +1,7 @@
 #include "services/preference_store.h"
 
+#include "services/log_categories.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -479,6 +481,8 @@ void SettingsPreferenceStore::flush()
     }
     // Nothing is lost yet: the changes stay in memory for this run and are tried again.
     setWriteProblem(whyWritesFail());
+    qCWarning(lcStorage, "%lld changes could not be written (%s); tried again in %d ms",
+        qlonglong(m_unwritten.size()), qUtf8Printable(writeProblem()), retryDelayMs);
     m_retryTimer.start();
 }
 
@@ -519,8 +523,11 @@ QString SettingsPreferenceStore::keepAside(const QString &key, const QString &te
     if (isRegistry(*m_settings)) {
         const QString folder
             = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        if (folder.isEmpty() || !QDir().mkpath(folder))
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            qCWarning(lcStorage, "%s: no folder for the copy of its unreadable text (%s)",
+                qUtf8Printable(key), qUtf8Printable(folder));
             return {};
+        }
         prefix = folder + QLatin1Char('/') + key;
     } else {
         prefix = m_settings->fileName() + QLatin1Char('.') + key;
@@ -528,8 +535,11 @@ QString SettingsPreferenceStore::keepAside(const QString &key, const QString &te
     const QString path = freshStampedPath(prefix + QStringLiteral(".unreadable-"));
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcStorage, "%s: its unreadable text could not be copied to %s (%s)",
+            qUtf8Printable(key), qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return {};
+    }
     return path;
 }
 

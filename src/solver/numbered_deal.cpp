@@ -7,26 +7,6 @@
 
 namespace quillmar {
 
-std::uint64_t DealRandom::next()
-{
-    m_state += 0x9e3779b97f4a7c15ull;
-    std::uint64_t z = m_state;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t DealRandom::below(std::uint64_t bound)
-{
-    // 2^64 mod bound, computed in 64 bits as (2^64 - bound) mod bound.
-    const std::uint64_t threshold = (0 - bound) % bound;
-    for (;;) {
-        const std::uint64_t x = next();
-        if (x >= threshold)
-            return x % bound;
-    }
-}
-
 namespace {
 
 // Positions in the standard deck (0..51) in dealing order.
@@ -35,13 +15,8 @@ std::array<int, 52> shuffledOrder(std::int64_t number)
     std::array<int, 52> order;
     for (int i = 0; i < 52; ++i)
         order[i] = i;
-    DealRandom random(static_cast<std::uint64_t>(number));
-    std::size_t n = order.size();
-    while (n > 1) {
-        const auto p = static_cast<std::size_t>(random.below(n));
-        --n;
-        std::swap(order[n], order[p]);
-    }
+    SplitMix64 random(static_cast<std::uint64_t>(number));
+    shuffleFromEnd(order, random);
     return order;
 }
 

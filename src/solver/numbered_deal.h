@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "models/game_state.h"
+#include "models/random.h"
 #include "solver/position.h"
 
 namespace quillmar {
@@ -11,7 +12,7 @@ namespace quillmar {
 // Numbered deals: every deal number gives the same 52 cards in the same places on every
 // platform, compiler and standard library.
 //
-// The generator:
+// The generator (models/random.h, the one the game's shuffle uses too):
 //   1. A SplitMix64 stream seeded with the deal number: each draw adds 0x9e3779b97f4a7c15 to
 //      the state and mixes it (xor-shift 30, multiply 0xbf58476d1ce4e5b9, xor-shift 27,
 //      multiply 0x94d049bb133111eb, xor-shift 31).
@@ -25,20 +26,6 @@ namespace quillmar {
 inline constexpr std::int64_t firstDealNumber = 1;
 // Deal numbers fit the game's 32-bit text field and the stored seed.
 inline constexpr std::int64_t lastDealNumber = 2147483647;
-
-class DealRandom
-{
-public:
-    explicit DealRandom(std::uint64_t seed)
-        : m_state(seed)
-    { }
-    std::uint64_t next();
-    // Uniform in [0, bound), bound > 0.
-    std::uint64_t below(std::uint64_t bound);
-
-private:
-    std::uint64_t m_state;
-};
 
 // The 13 columns of deal `number`, bottom card first, kings already at the bottom.
 std::array<std::array<solver::Card, 4>, solver::columnCount> numberedDealColumns(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "models/random.h"
+
 namespace quillmar::solver {
 
 namespace {
@@ -16,25 +18,16 @@ struct ZobristTables
     std::array<std::array<std::uint64_t, belowKinds>, cardCount> b {};
 };
 
-// Fixed constants from SplitMix64, so keys are the same on every platform.
-constexpr std::uint64_t splitMix(std::uint64_t &state)
-{
-    state += 0x9e3779b97f4a7c15ull;
-    std::uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
 const ZobristTables &zobrist()
 {
     static const ZobristTables tables = [] {
         ZobristTables t;
-        std::uint64_t state = 0x51a7e5u;
+        // A fixed SplitMix64 stream, so keys are the same on every platform.
+        SplitMix64 random(0x51a7e5u);
         for (int c = 0; c < cardCount; ++c) {
             for (int k = 0; k < belowKinds; ++k) {
-                t.a[c][k] = splitMix(state);
-                t.b[c][k] = splitMix(state);
+                t.a[c][k] = random.next();
+                t.b[c][k] = random.next();
             }
         }
         return t;

@@ -52,7 +52,7 @@ struct Result
 class Solver
 {
 public:
-    // Weights of the four terms of the search's distance estimate (see solver.cpp).
+    // Weights of the four terms of the search's distance estimate (see search.cpp).
     struct Weights
     {
         int inColumns, blocked, sameSuit, aboveNext;
@@ -110,14 +110,14 @@ private:
     std::vector<HeapEntry> m_heap;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodeLimit = 0; // the current pass ends when the solve has expanded this many
-    // The distance's weights for the current pass (see distance() in solver.cpp), and the
+    // The distance's weights for the current pass (see distance() in search.cpp), and the
     // seed of the small per-position noise that breaks ties differently on each restart.
     Weights m_weights {3, 3, 2, 1};
     std::uint64_t m_noise = 0; // 0: no noise
 };
 
 // True when the position is certainly lost because some card can never go home even in a game
-// where a card, once uncovered, can never be covered again (see rule 6 in solver.cpp). False
+// where a card, once uncovered, can never be covered again (see rule 6 in dead_end.cpp). False
 // says nothing: most lost positions pass.
 // `thorough` adds the count of rule 8, which takes far longer; solve() uses it on the start.
 bool isDeadlocked(const Position &p, bool thorough = false);

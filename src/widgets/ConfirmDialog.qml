@@ -67,7 +67,7 @@ Dialog {
             anchors.rightMargin: 16
             spacing: 8
 
-            Button {
+            AppButton {
                 id: cancelButton
                 text: "Cancel"
                 flat: true
@@ -77,13 +77,9 @@ Dialog {
                 Material.foreground: Theme.mintOnDark
                 KeyNavigation.tab: confirmButton
                 KeyNavigation.backtab: confirmButton
-                Keys.onReturnPressed: cancelButton.clicked()
-                Keys.onEnterPressed: cancelButton.clicked()
-                FocusRing { control: cancelButton }
-                SoftwareFallback { target: cancelButton.background; control: cancelButton; shadow: false }
                 onClicked: dialog.close()
             }
-            Button {
+            AppButton {
                 id: confirmButton
                 text: dialog.confirmText
                 flat: true
@@ -92,10 +88,6 @@ Dialog {
                 Material.foreground: Theme.lightText
                 KeyNavigation.tab: cancelButton
                 KeyNavigation.backtab: cancelButton
-                Keys.onReturnPressed: confirmButton.clicked()
-                Keys.onEnterPressed: confirmButton.clicked()
-                FocusRing { control: confirmButton }
-                SoftwareFallback { target: confirmButton.background; control: confirmButton; shadow: false }
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

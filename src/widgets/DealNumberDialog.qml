@@ -90,7 +90,7 @@ Dialog {
             anchors.rightMargin: 16
             spacing: 8
 
-            Button {
+            AppButton {
                 id: cancelButton
                 text: "Cancel"
                 flat: true
@@ -98,9 +98,8 @@ Dialog {
                 font.weight: Font.Medium
                 Material.foreground: Theme.mintOnDark
                 onClicked: dialog.close()
-                SoftwareFallback { target: cancelButton.background; control: cancelButton; shadow: false }
             }
-            Button {
+            AppButton {
                 id: dealButton
                 objectName: "dealButton"
                 text: "Deal"
@@ -113,7 +112,6 @@ Dialog {
                     dialog.close()
                     dialog.accepted()
                 }
-                SoftwareFallback { target: dealButton.background; control: dealButton; shadow: false }
             }
         }
     }

@@ -142,7 +142,7 @@ Drawer {
             id: entryRepeater
             model: sheet.entries
 
-            ItemDelegate {
+            AppMenuItem {
                 id: entry
 
                 required property var modelData
@@ -154,21 +154,11 @@ Drawer {
                 topPadding: 14
                 bottomPadding: 14
                 text: modelData.text
-                highlighted: visualFocus
-                Keys.onReturnPressed: entry.clicked()
-                Keys.onEnterPressed: entry.clicked()
                 Keys.onUpPressed: sheet._moveFocus(-1)
                 Keys.onDownPressed: sheet._moveFocus(1)
                 Keys.onTabPressed: sheet._moveFocus(1)
                 Keys.onBacktabPressed: sheet._moveFocus(-1)
                 onClicked: sheet.choose(entry.modelData.key)
-
-                SoftwareFallback {
-                    target: entry.background
-                    control: entry
-                    shadow: false
-                    radius: 0
-                }
 
                 contentItem: Row {
                     spacing: 24

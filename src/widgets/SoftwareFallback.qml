@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import Quillmar
 
 // Where the game draws with Qt Quick's software renderer (on machines whose OpenGL would run on
 // the processor), two things of the Material look go wrong: an item whose layer carries the
@@ -98,7 +99,7 @@ Item {
             height: fallback.height
             radius: fallback.radius
             antialiasing: true
-            color: Qt.rgba(0, 0, 0, 0.09 - 0.025 * index)
+            color: Theme.shadowStep(index)
         }
     }
 

@@ -107,7 +107,7 @@ Rectangle {
             font.pixelSize: 14
             wrapMode: Text.Wrap
         }
-        Button {
+        AppButton {
             id: undoButton
 
             objectName: "solverUndoButton"
@@ -123,14 +123,8 @@ Rectangle {
                 bar.kind = 0
                 bar.undoRequested(moves)
             }
-
-            SoftwareFallback {
-                target: undoButton.background
-                control: undoButton
-                shadow: false
-            }
         }
-        Button {
+        AppButton {
             id: cancelButton
 
             objectName: "solverCancelButton"
@@ -140,15 +134,7 @@ Rectangle {
             flat: true
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.mintOnDark
-            Keys.onReturnPressed: cancelButton.clicked()
-            Keys.onEnterPressed: cancelButton.clicked()
             onClicked: SolverNotifier.cancelQuestion()
-
-            SoftwareFallback {
-                target: cancelButton.background
-                control: cancelButton
-                shadow: false
-            }
         }
     }
 }

@@ -51,6 +51,12 @@ QtObject {
         return 1.05 / (luminance + 0.05) >= (luminance + 0.05) / (inkLuminance + 0.05) ? lightText : onPale
     }
 
+    // The plain shadow drawn under a raised control, one of three steps from nearest (0) to
+    // farthest (2), where the Material elevation effect is not drawn.
+    function shadowStep(step: int): color {
+        return Qt.rgba(0, 0, 0, 0.09 - 0.025 * step)
+    }
+
     readonly property string bodyFont: "Poppins"
     readonly property string titleFont: "Righteous"
 }

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include "engine/game_engine.h"
 #include "providers/saving_provider.h"
@@ -104,6 +107,38 @@ QString replaced(QString text, const QString &from, const QString &to)
         qFatal("no %s in the fixture", qPrintable(from));
     return text.replace(at, from.size(), to);
 }
+
+// The lines written to the program's own logging categories ("quillmar.…") while one of these
+// lives, each as "category: message"; every other message goes on to the test's handler.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+        s_previous = m_previous;
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    static QStringList lines() { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const QString category = QString::fromUtf8(context.category ? context.category : "");
+        if (category.startsWith(QStringLiteral("quillmar.")))
+            s_lines.append(category + QStringLiteral(": ") + message);
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
 
 } // namespace
 
@@ -793,6 +828,77 @@ private Q_SLOTS:
         temp.store->setString(StorageService::statisticsKey,
             QStringLiteral(R"({"gamesPlayed":40,"gamesWon":12,"bestScore":"high"})"));
         QVERIFY(storage.loadStatistics() == GameStatistics::zero());
+    }
+
+    // What the player is not shown (a record that gives its fallback, a write that fails) leaves
+    // a line in the storage log saying what and why, once the log is turned on; by default
+    // nothing at all is printed.
+    void failuresLeaveALineOnlyWhenTheLogIsOn_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("line");
+
+        QTest::addRow("settings that are not JSON")
+            << "settings: hello"
+            << "quillmar.storage: settings: the stored text is not JSON";
+        QTest::addRow("statistics that are a list")
+            << "statistics: [1,2]"
+            << "quillmar.storage: statistics: the stored JSON is not an object (its type: array)";
+        QTest::addRow("statistics with a count as text")
+            << R"(statistics: {"gamesWon":"3"})"
+            << "quillmar.storage: statistics: a field of the stored JSON is missing";
+        QTest::addRow("a saved game cut short")
+            << R"(game_state: {"tableau":[)"
+            << "quillmar.storage: game_state: the stored text is not a saved game";
+        QTest::addRow("a write that fails") << "write"
+                                            << "changes could not be written (";
+    }
+
+    void failuresLeaveALineOnlyWhenTheLogIsOn()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, line);
+
+        const auto provoke = [&failure] {
+            FolderStore temp;
+            StorageService storage(*temp.store);
+            if (failure == QStringLiteral("write")) {
+                QVERIFY(temp.breakFolder());
+                storage.saveStatistics(GameStatistics::zero());
+                temp.store->flush();
+                QVERIFY(!temp.store->writeProblem().isEmpty());
+                QVERIFY(temp.mendFolder());
+                return;
+            }
+            const qsizetype colon = failure.indexOf(QLatin1Char(':'));
+            const QString key = failure.left(colon);
+            temp.store->setString(key, failure.mid(colon + 2));
+            if (key == StorageService::gameStateKey)
+                QVERIFY(!storage.loadGameState());
+            else if (key == StorageService::settingsKey)
+                QVERIFY(storage.loadSettings() == GameSettings::defaults());
+            else
+                QVERIFY(storage.loadStatistics() == GameStatistics::zero());
+        };
+
+        {
+            LogCapture capture;
+            if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+                QSKIP("QT_LOGGING_RULES decides what is printed here");
+            QLoggingCategory::setFilterRules(QString());
+            provoke();
+            QCOMPARE(LogCapture::lines(), QStringList());
+        }
+        {
+            LogCapture capture;
+            QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=true"));
+            provoke();
+            QLoggingCategory::setFilterRules(QString());
+            const QStringList lines = LogCapture::lines();
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&line](const QString &l) { return l.contains(line); }),
+                qPrintable(lines.join(QLatin1Char('\n'))));
+        }
     }
 };
 

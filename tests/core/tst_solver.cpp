@@ -35,7 +35,7 @@ Position smallDeal(std::uint64_t seed, int ranks)
         for (int r = 0; r < ranks; ++r)
             cards.push_back(makeCard(s, r));
     }
-    DealRandom random(seed);
+    SplitMix64 random(seed);
     for (std::size_t n = cards.size(); n > 1;) {
         const auto p = std::size_t(random.below(n));
         --n;
@@ -267,7 +267,7 @@ private slots:
         int withReturn = 0;
         for (int n = 1001; n <= 1600; ++n) {
             Position p = *Position::fromGameState(numberedDeal(n));
-            DealRandom random {std::uint64_t(n)};
+            SplitMix64 random {std::uint64_t(n)};
             for (int step = 0; step < 300 && !p.isWon() && p.hasColumnMove(); ++step) {
                 std::vector<Move> legal;
                 for (std::uint8_t from = 0; from < firstFoundation + solver::foundationCount;
@@ -430,7 +430,7 @@ private slots:
     void randomStreamIsSplitMix64()
     {
         // The published first outputs of SplitMix64 from state 0.
-        DealRandom random(0);
+        SplitMix64 random(0);
         QCOMPARE(random.next(), 0xe220a8397b1dcdafull);
         QCOMPARE(random.next(), 0x6e789e6aa1b965f4ull);
         QCOMPARE(random.next(), 0x06c45d188009454full);
@@ -447,7 +447,7 @@ private slots:
     void boundedDrawStaysInRange()
     {
         QFETCH(quint64, bound);
-        DealRandom random(7);
+        SplitMix64 random(7);
         std::set<std::uint64_t> seen;
         for (int i = 0; i < 2000; ++i) {
             const auto v = random.below(bound);

@@ -27,6 +27,7 @@
 #include "providers/settings_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
+#include "providers/winnable_dealer.h"
 #include "screens/app_setup.h"
 #include "services/audio_service.h"
 #include "services/preference_store.h"
@@ -276,13 +277,16 @@ public:
         return finishQueuedWork(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
-    // Waits at most `timeoutMs` until the solver has no search left and whatever its last one
-    // answered has been delivered (or dropped). False when the time ran out first.
+    // Waits at most `timeoutMs` until the solver and the winnable-deal dealer have no search
+    // left and whatever their last ones answered has been delivered (or dropped). False when the
+    // time ran out first.
     Q_INVOKABLE bool finishSolverWork(int timeoutMs = 20000)
     {
         const QDeadlineTimer deadline(timeoutMs);
         SolverNotifier *solver = m_providers->solver();
-        if (!QTest::qWaitFor([solver] { return solver->idle(); }, timeoutMs))
+        WinnableDealer *dealer = m_providers->winnableDealer();
+        if (!QTest::qWaitFor(
+                [solver, dealer] { return solver->idle() && dealer->idle(); }, timeoutMs))
             return false;
         return finishQueuedWork(int(std::max<qint64>(1, deadline.remainingTime())));
     }

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import Quillmar
 
-// Under the software renderer (the offscreen platform of these tests draws with it) the
-// Material controls keep their look: a raised button's background and a switch's handle are
+// Under the software renderer (the offscreen platform of these tests draws with it) the app's
+// own controls (AppButton, AppToolButton, AppSwitch, AppMenuItem) keep the Material look: a raised button's background and a switch's handle are
 // drawn (their elevation layers would hide them), and hovering a control tints the control
 // itself, never a patch in the window's top left corner, where the ripples would draw.
 Rectangle {
@@ -16,74 +15,54 @@ Rectangle {
 
     Component {
         id: raisedButton
-        Button {
-            id: raised
+        AppButton {
             hoverEnabled: true
             x: 240
             y: 200
             text: "Finish Game"
             Material.background: "#00C49A"
             Material.elevation: 6
-            SoftwareFallback {
-                objectName: "fallback"
-                target: raised.background
-                control: raised
-            }
+            softwareShadow: true
         }
     }
     Component {
         id: flatButton
-        Button {
-            id: flat
+        AppButton {
             hoverEnabled: true
             x: 240
             y: 200
             text: "Reset to Defaults"
             flat: true
-            SoftwareFallback {
-                objectName: "fallback"
-                target: flat.background
-                control: flat
-                shadow: false
-            }
         }
     }
     Component {
         id: toolButton
-        ToolButton {
-            id: tool
+        AppToolButton {
             hoverEnabled: true
             x: 330
             y: 200
             width: 30
             height: 30
-            icon.source: "qrc:/icons/filled/refresh.svg"
-            SoftwareFallback {
-                objectName: "fallback"
-                target: tool.background
-                control: tool
-                shadow: false
-                roundHighlight: tool.background.width * Math.SQRT2
-            }
+            iconName: "filled/refresh"
         }
     }
     Component {
         id: switchControl
-        Switch {
-            id: toggle
+        AppSwitch {
             hoverEnabled: true
-            readonly property var indicatorItem: indicator
             x: 300
             y: 200
             checked: true
-            SoftwareFallback {
-                objectName: "fallback"
-                target: toggle.indicatorItem.handle
-                control: toggle
-                radius: 10
-                roundHighlight: 28 * Math.SQRT2
-                highlightZ: 0
-            }
+        }
+    }
+    Component {
+        id: menuItem
+        AppMenuItem {
+            hoverEnabled: true
+            x: 200
+            y: 200
+            width: 180
+            text: "Restart Deal"
         }
     }
 
@@ -102,18 +81,21 @@ Rectangle {
 
         function test_control_data() {
             return [
-                { tag: "raised button", component: raisedButton, shadow: true },
-                { tag: "flat button", component: flatButton, shadow: false },
-                { tag: "tool button", component: toolButton, shadow: false },
-                { tag: "switch", component: switchControl, shadow: true }
+                { tag: "raised button", component: raisedButton, shadow: true, ring: true },
+                { tag: "flat button", component: flatButton, shadow: false, ring: true },
+                { tag: "tool button", component: toolButton, shadow: false, ring: true },
+                { tag: "switch", component: switchControl, shadow: true, ring: false },
+                { tag: "menu item", component: menuItem, shadow: false, ring: false }
             ]
         }
 
         function test_control(data) {
             const control = createTemporaryObject(data.component, root)
             verify(control)
-            const fallback = findChild(control, "fallback")
+            // Each of the app's controls carries its own fallback, and the buttons their ring.
+            const fallback = findChild(control, "softwareFallback")
             verify(fallback)
+            compare(findChild(control, "focusRing") !== null, data.ring)
             const target = fallback.target
             verify(target)
 

@@ -1,0 +1,403 @@
+// The search: one best-first pass over the positions reachable from a start
+// (Solver::search()), under the rules of its mode, with the table of positions already seen.
+// solver.cpp runs the passes and their restarts; dead_end.cpp holds the proofs that a
+// position is lost without searching it.
+
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <array>
+
+#include "models/random.h"
+
+namespace quillmar::solver {
+
+// How the search is kept small, and why each shortcut never loses a win (rule 5, the quick
+// pass and its restarts, is in solver.cpp; rules 6 to 8, the dead ends, in dead_end.cpp):
+//
+// 1. Transposition table. The search walks the graph of positions best-first (see distance())
+//    with a set of positions already seen. Whether a won position can be reached from the
+//    start does not depend on the path, so a position seen once never needs expanding again.
+//    Keys ignore column numbers (see Key), so positions that differ only by the order of their
+//    columns count once. When the queue runs dry, every reachable position has been expanded.
+//
+// 2. A looser game first. The game ends as lost as soon as no column's top card can move, even
+//    when a foundation card could still come down. The looser game drops that rule (a card may
+//    come down from a foundation whenever the column rule allows it). Every line of the real
+//    game is a line of the looser one, so "no win in the looser game" proves "no win in the
+//    real one". A win found there is replayed under the real rule (isPlayableWin); in the rare
+//    case it passes through a position with only foundation cards to move, the real game is
+//    searched on its own (Mode::exact).
+//
+// 3. Safe foundation moves (looser game only). A column's top card c of rank r goes to its
+//    foundation at once, without branching, when every foundation already holds all cards
+//    of rank below r. Proof: call c and the cards of rank below r "low". In the position
+//    before the move no low card lies under any other card (all but c are on foundations and
+//    c is a top card), and later only a low card can be put on a low card (it needs a card
+//    one rank higher, at most r). So low cards only ever sit at the tops of columns, above
+//    every other card. Take any winning line from the position before the move and delete
+//    every move of a low card. Every remaining move is still legal after the move of c: its
+//    card was on top in the original line, so it is on top without the low cards above it;
+//    its target column's top is of rank above r, so not low; and each foundation holds the
+//    same other cards plus all low cards of its suit, which is still a run from the ace.
+//    The shortened line wins, and it is no longer than the original, so the search over
+//    positions with these moves made stays complete. The rule is not used in the real game:
+//    there, a low card left on a column can be the one top card that keeps the game going
+//    while a foundation card comes down, and moving it up early can end the game.
+//
+// 4. A column's only card never moves onto another column (both games). Compare the position
+//    after such a move of card x onto t with the one before it: before, x is still on top of
+//    its own column and t is on top too. Any line from "after" is played from "before" by the
+//    same moves (x leaves its own column where it would have left t) until x leaves; from then
+//    on the two positions are the same. "Before" always offers the same moves and more, so
+//    also a column move whenever "after" does, and the game never ends earlier.
+//
+// Move order (no effect on the answer, only on which equal-distance position comes first):
+// foundation moves, then column moves that dig into a column by what they uncover, then
+// moves between two cards of the same rank, then cards taken back from the foundations.
+
+namespace {
+
+using Weights = Solver::Weights;
+
+// How far the per-position noise of a restart can move its distance (4 per unit of distance).
+constexpr std::uint64_t noiseRange = 96;
+
+constexpr std::size_t initialTableSlots = std::size_t {1} << 15;
+constexpr int maxMovesPerPosition = 13 * 5 + 4 * 4;
+
+bool isEmptySlot(const Key &key)
+{
+    return key.a == 0;
+}
+
+// A stored key never has a == 0, which marks an empty slot.
+Key stored(const Key &key)
+{
+    return {key.a | 1u, key.b};
+}
+
+struct Scored
+{
+    Move move;
+    int score;
+};
+
+struct MoveRules
+{
+    bool returns = true; // cards may come down from the foundations
+    bool loneCards = true; // a column's only card may move onto another column
+    bool shuffles = true; // a card may leave a card one rank higher that cannot move next
+};
+
+// The legal moves allowed by `rules`, best first, into `out`; returns how many.
+int generateMoves(const Position &p, const MoveRules &rules, Scored *out)
+{
+    // Columns by the rank of their top card.
+    std::array<std::array<std::uint8_t, columnCount>, 14> byTopRank;
+    std::array<std::uint8_t, 14> countByTopRank {};
+    for (int col = 0; col < columnCount; ++col) {
+        if (p.height(col) > 0) {
+            const int r = rankOf(p.top(col));
+            byTopRank[r][countByTopRank[r]++] = static_cast<std::uint8_t>(col);
+        }
+    }
+    int n = 0;
+    for (int col = 0; col < columnCount; ++col) {
+        const int h = p.height(col);
+        if (h == 0)
+            continue;
+        const Card x = p.top(col);
+        const int r = rankOf(x);
+        const int s = suitOf(x);
+        if (p.foundationHeight(s) == r)
+            out[n++]
+                = {{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(firstFoundation + s)},
+                    1000 + 13 - r};
+        const int targets = countByTopRank[r + 1];
+        if (targets == 0)
+            continue;
+        int score;
+        if (h == 1) {
+            if (!rules.loneCards)
+                continue;
+            score = 20; // empties the column for good
+        } else {
+            const Card below = p.at(col, h - 2);
+            const bool belowToFoundation = p.foundationHeight(suitOf(below)) == rankOf(below);
+            if (rankOf(below) == r + 1) {
+                score = 10 + (belowToFoundation ? 200 : 0);
+                if (!rules.shuffles && !belowToFoundation && countByTopRank[r + 2] == 0)
+                    continue;
+            } else
+                score = 100 + (12 - rankOf(below)) * 4 + (belowToFoundation ? 300 : 0);
+        }
+        for (int t = 0; t < targets; ++t)
+            out[n++] = {{static_cast<std::uint8_t>(col), byTopRank[r + 1][t]}, score};
+    }
+    for (int s = 0; s < foundationCount && rules.returns; ++s) {
+        const int f = p.foundationHeight(s);
+        if (f == 0)
+            continue;
+        const int r = f - 1;
+        for (int t = 0; t < countByTopRank[r + 1]; ++t)
+            out[n++] = {{static_cast<std::uint8_t>(firstFoundation + s), byTopRank[r + 1][t]}, 0};
+    }
+    // Insertion sort, best first; equal scores keep their order.
+    for (int i = 1; i < n; ++i) {
+        const Scored item = out[i];
+        int j = i - 1;
+        while (j >= 0 && out[j].score < item.score) {
+            out[j + 1] = out[j];
+            --j;
+        }
+        out[j + 1] = item;
+    }
+    return n;
+}
+
+// Makes every safe foundation move (rule 3 above), appending each to `path`.
+void makeSafeMoves(Position &p, std::vector<Move> *path)
+{
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        int lowest = 13;
+        for (int s = 0; s < foundationCount; ++s)
+            lowest = std::min(lowest, p.foundationHeight(s));
+        for (int col = 0; col < columnCount; ++col) {
+            if (p.height(col) == 0)
+                continue;
+            const Card x = p.top(col);
+            const int r = rankOf(x);
+            if (r <= lowest && p.foundationHeight(suitOf(x)) == r) {
+                const Move m {static_cast<std::uint8_t>(col),
+                    static_cast<std::uint8_t>(firstFoundation + suitOf(x))};
+                p.apply(m);
+                if (path)
+                    path->push_back(m);
+                moved = true;
+                lowest = 13;
+                for (int s = 0; s < foundationCount; ++s)
+                    lowest = std::min(lowest, p.foundationHeight(s));
+            }
+        }
+    }
+}
+
+// How far a position looks from a win; the search expands the lowest first. Every card still
+// in a column counts, and a card that lies above a card of lower rank counts again: it has to
+// find another column before the card under it can go up.
+int distance(const Position &p, const Weights &w, std::uint64_t noise)
+{
+    int blocked = 0;
+    int sameSuit = 0;
+    int aboveNext = 0;
+    for (int col = 0; col < columnCount; ++col) {
+        int lowest = 99;
+        std::array<int, 4> lowestOfSuit {99, 99, 99, 99};
+        const int h = p.height(col);
+        for (int i = 0; i < h; ++i) {
+            const Card c = p.at(col, i);
+            const int r = rankOf(c);
+            if (r > lowest)
+                ++blocked;
+            if (r > lowestOfSuit[suitOf(c)])
+                ++sameSuit;
+            lowest = std::min(lowest, r);
+            lowestOfSuit[suitOf(c)] = std::min(lowestOfSuit[suitOf(c)], r);
+            if (p.foundationHeight(suitOf(c)) == r)
+                aboveNext += h - 1 - i;
+        }
+    }
+    const int d = w.inColumns * p.cardsInColumns() + w.blocked * blocked + w.sameSuit * sameSuit
+        + w.aboveNext * aboveNext;
+    // The noise (up to 24 units of distance) reorders positions whose distances are close,
+    // so each restart walks a different path; it is the same for a position every time it is
+    // met in one pass. It changes only the order of the search, never its answer.
+    return noise == 0 ? 4 * d : 4 * d + int(SplitMix64::mix(p.key().a ^ noise) % noiseRange);
+}
+
+} // namespace
+
+Solver::Stop Solver::search(
+    Position &position, Mode mode, Result &result, const std::atomic<bool> *stop)
+{
+    const bool looser = mode == Mode::quick || mode == Mode::relaxed;
+    MoveRules rules;
+    if (mode != Mode::plain)
+        rules.loneCards = false;
+    if (mode == Mode::quick)
+        rules.returns = rules.shuffles = false;
+    // Dead ends (isDeadlocked()) are not expanded: the complete passes check each new position
+    // before storing it, which keeps the store small; the quick pass checks a position only
+    // when it is about to expand it, which costs one check instead of one per move.
+    const bool checkNew = mode == Mode::relaxed || mode == Mode::exact;
+    const bool checkExpanded = mode == Mode::quick;
+    m_nodes.clear();
+    m_heap.clear();
+    std::vector<Move> &path = result.moves;
+    path.clear();
+    std::array<Scored, maxMovesPerPosition> scored;
+
+    // The winning line: the moves from the start to `parent`, then `last`, each followed by
+    // the safe foundation moves the search made after it.
+    auto reconstruct = [&](std::uint32_t parent, Move last) {
+        std::vector<Move> chain {last};
+        for (std::uint32_t i = parent; i != 0; i = m_nodes[i].parent)
+            chain.push_back(m_nodes[i].move);
+        Position replay = position;
+        path.clear();
+        if (looser)
+            makeSafeMoves(replay, &path);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            replay.apply(*it);
+            path.push_back(*it);
+            if (looser)
+                makeSafeMoves(replay, &path);
+        }
+    };
+    auto push = [&](const Position &p, std::uint32_t parent, Move move) {
+        const auto index = static_cast<std::uint32_t>(m_nodes.size());
+        m_nodes.push_back({p.pack(), p.key(), parent, move});
+        m_heap.push_back({distance(p, m_weights, m_noise), index});
+        std::push_heap(m_heap.begin(), m_heap.end());
+    };
+    auto memoryUsed = [&] {
+        return m_nodes.capacity() * sizeof(Node) + m_heap.capacity() * sizeof(HeapEntry)
+            + m_table.size() * sizeof(Key);
+    };
+
+    Position root = position;
+    if (looser)
+        makeSafeMoves(root, &path);
+    if (root.isWon())
+        return Stop::found;
+    path.clear();
+    remember(root.key());
+    if (!looser && !root.hasColumnMove())
+        return Stop::exhausted;
+    push(root, 0, {});
+
+    while (!m_heap.empty()) {
+        if (result.nodes % 256 == 0) {
+            if ((stop && stop->load(std::memory_order_relaxed))
+                || std::chrono::steady_clock::now() >= m_deadline)
+                return Stop::budget;
+            const std::size_t used = memoryUsed();
+            m_peakBytes = std::max(m_peakBytes, used);
+            if (used > m_budget.maxMemoryBytes)
+                return Stop::budget;
+        }
+        if (m_nodeLimit != 0 && result.nodes >= m_nodeLimit)
+            return Stop::budget;
+        std::pop_heap(m_heap.begin(), m_heap.end());
+        const std::uint32_t index = m_heap.back().node;
+        m_heap.pop_back();
+        ++result.nodes;
+        const Position p = Position::unpack(m_nodes[index].packed, m_nodes[index].key);
+        if (checkExpanded && isDeadlocked(p))
+            continue;
+        const int n = generateMoves(p, rules, scored.data());
+        for (int i = 0; i < n; ++i) {
+            Position child = p;
+            child.apply(scored[i].move);
+            if (looser)
+                makeSafeMoves(child, nullptr);
+            if (child.isWon()) {
+                reconstruct(index, scored[i].move);
+                m_peakBytes = std::max(m_peakBytes, memoryUsed());
+                return Stop::found;
+            }
+            if (!remember(child.key())) {
+                if (m_tableFull)
+                    return Stop::budget;
+                continue;
+            }
+            // The game is over when no column's top card can move.
+            if (!looser && !child.hasColumnMove())
+                continue;
+            if (checkNew && isDeadlocked(child))
+                continue;
+            push(child, index, scored[i].move);
+        }
+    }
+    m_peakBytes = std::max(m_peakBytes, memoryUsed());
+    return Stop::exhausted;
+}
+
+bool Solver::remember(const Key &key)
+{
+    if (!reserveTable())
+        return false;
+    const Key k = stored(key);
+    const std::size_t mask = m_table.size() - 1;
+    std::size_t i = static_cast<std::size_t>(k.b) & mask;
+    while (!isEmptySlot(m_table[i])) {
+        if (m_table[i] == k)
+            return false;
+        i = (i + 1) & mask;
+    }
+    m_table[i] = k;
+    ++m_used;
+    return true;
+}
+
+bool Solver::reserveTable()
+{
+    if (m_table.empty())
+        m_table.assign(initialTableSlots, Key {});
+    // Keep the table at most half full; grow by doubling while the budget allows, then
+    // accept up to three quarters before giving up.
+    if ((m_used + 1) * 2 > m_table.size()) {
+        const std::size_t bigger = m_table.size() * 2;
+        if (bigger * sizeof(Key) <= m_budget.maxMemoryBytes) {
+            std::vector<Key> old(bigger, Key {});
+            old.swap(m_table);
+            const std::size_t mask = m_table.size() - 1;
+            for (const Key &k : old) {
+                if (isEmptySlot(k))
+                    continue;
+                std::size_t i = static_cast<std::size_t>(k.b) & mask;
+                while (!isEmptySlot(m_table[i]))
+                    i = (i + 1) & mask;
+                m_table[i] = k;
+            }
+        } else if ((m_used + 1) * 4 > m_table.size() * 3) {
+            m_tableFull = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Solver::clearTable()
+{
+    if (m_table.size() > 4 * initialTableSlots) {
+        // A large table from an earlier hard position: start small again rather than clear
+        // megabytes for an easy one.
+        m_table.assign(initialTableSlots, Key {});
+        m_table.shrink_to_fit();
+    } else {
+        std::fill(m_table.begin(), m_table.end(), Key {});
+    }
+    // The store of positions to expand likewise.
+    if (m_nodes.capacity() > 4 * initialTableSlots) {
+        std::vector<Node>().swap(m_nodes);
+        std::vector<HeapEntry>().swap(m_heap);
+    }
+    m_used = 0;
+    m_tableFull = false;
+}
+
+bool Solver::isPlayableWin(Position start, const std::vector<Move> &moves)
+{
+    for (const Move &m : moves) {
+        if (start.isWon() || !start.hasColumnMove() || !start.isLegal(m))
+            return false;
+        start.apply(m);
+    }
+    return start.isWon();
+}
+
+} // namespace quillmar::solver
