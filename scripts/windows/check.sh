@@ -134,9 +134,44 @@ click_at() {
 
 shot() { import -window root "$CHECK/$1.png"; }
 
-# How different two screenshots are: the share of pixels that changed.
+# How different two screenshots are: the number of pixels that changed.
 changed() {
-    compare -metric AE -fuzz 5% "$CHECK/$1.png" "$CHECK/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+    local n
+    n=$(compare -metric AE -fuzz 5% "$CHECK/$1.png" "$CHECK/$2.png" null: 2>&1 | cut -d' ' -f1)
+    [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo 0
+}
+
+# The screen once it has stopped moving (slides and fades over): two pictures in a row that
+# differ in fewer than 50 pixels, within a minute however busy the machine is.
+settled_shot() {
+    local name=$1
+    shot "$name"
+    for _ in $(seq 200); do
+        sleep 0.3
+        shot "$name.next"
+        if [ "$(changed "$name" "$name.next")" -lt 50 ]; then
+            rm -f "$CHECK/$name.next.png"
+            return 0
+        fi
+        mv "$CHECK/$name.next.png" "$CHECK/$name.png"
+    done
+    rm -f "$CHECK/$name.next.png"
+}
+
+# Waits until the screen differs from an earlier picture in more than MIN pixels, then keeps
+# the settled screen as NAME; fails after a minute.
+wait_for_change() {
+    local earlier=$1 name=$2 min=$3
+    for _ in $(seq 200); do
+        shot "$name"
+        if [ "$(changed "$earlier" "$name")" -gt "$min" ]; then
+            # Still different once the screen is still: not a frame of a passing animation.
+            settled_shot "$name"
+            [ "$(changed "$earlier" "$name")" -gt "$min" ] && return 0
+        fi
+        sleep 0.3
+    done
+    return 1
 }
 
 start_game() {
@@ -146,8 +181,6 @@ start_game() {
     game_pid=$!
     wait_for_window
     echo "first frame after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
-    # Let the menu settle (its entrance animation) before the picture.
-    sleep 1
 }
 
 close_game() {
@@ -176,15 +209,13 @@ print(json.dumps({"tableau": [cards(p) for p in state["tableau"]],
 
 step "first start: the main menu"
 start_game first
-shot main-menu
+settled_shot main-menu
 [ -z "$(registry_value game_state)" ] || fail "a fresh prefix already has a saved game"
 
 step "New Game deals the table"
 # "New Game" is the first button of the menu when there is no game to resume.
 click_at 0.5 0.497
-sleep 2
-shot table-dealt
-[ "$(changed main-menu table-dealt)" -gt 100000 ] || fail "New Game did not open the table"
+wait_for_change main-menu table-dealt 100000 || fail "New Game did not open the table"
 
 step "a move with the mouse"
 # The top card of each column, as fractions of the default window (1100 x 860): seven columns
@@ -196,9 +227,10 @@ moved=0
 for round in 1 2; do
     for c in "${columns[@]}"; do
         click_at "${c%%:*}" "${c##*:}"
-        sleep 0.4
+        # Apart by more than a double tap, so that each click is a tap of its own.
+        sleep 0.6
     done
-    shot after-taps
+    settled_shot after-taps
     if [ "$(changed table-dealt after-taps)" -gt 2000 ]; then
         moved=1
         break
@@ -207,8 +239,7 @@ done
 [ "$moved" = 1 ] || fail "no move was shown after tapping every column"
 # Leave no card selected.
 xdotool key --window "$window" Escape 2>/dev/null || true
-sleep 0.5
-shot table-moved
+settled_shot table-moved
 
 step "closing stores the game"
 close_game
@@ -226,12 +257,10 @@ first_position=$(position_of <<<"$saved")
 
 step "second start: Resume Game"
 start_game second
-shot main-menu-resume
-[ "$(changed main-menu main-menu-resume)" -gt 500 ] || fail "no \"Resume Game\" on the second start"
+wait_for_change main-menu main-menu-resume 500 || fail "no \"Resume Game\" on the second start"
 # "Resume Game" is the first button now.
 click_at 0.5 0.45
-sleep 2
-shot table-resumed
+wait_for_change main-menu-resume table-resumed 100000 || fail "Resume Game did not open the table"
 [ "$(changed table-moved table-resumed)" -lt 3000 ] || fail "the resumed table differs from the one left"
 close_game
 second_position=$(position_of <<<"$(registry_value game_state)")
