@@ -6,7 +6,7 @@
 #   - closing stores the game under HKCU\Software\Quillmar\Quillmar Solitaire,
 #   - the next start offers "Resume Game" and resumes the same position,
 #   - the uninstaller removes the program's files;
-# then it runs the core and app test executables built for Windows (offscreen platform).
+# then it runs the core, app and Qt Quick tests built for Windows (offscreen platform).
 #
 #   bash scripts/windows/check.sh        (after scripts/windows/build.sh)
 #
@@ -296,5 +296,17 @@ for exe in "$tests_dir"/tst_*.exe; do
         failed+=("$name")
     fi
 done
-[ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test executable(s) failed under Wine: ${failed[*]}"
+# The Qt Quick tests: one run of the runner for each test file, as on Linux.
+for qml in "$ROOT"/tests/qml/tst_*.qml; do
+    name=$(basename "$qml" .qml)
+    if QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material \
+        wine "$tests_dir/quillmar_qml_tests.exe" -platform offscreen -input "$(winepath -w "$qml")" \
+        > "$CHECK/$name.log" 2>&1; then
+        echo "PASS $name"
+    else
+        echo "FAIL $name (build-windows/check/$name.log)"
+        failed+=("$name")
+    fi
+done
+[ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test run(s) failed under Wine: ${failed[*]}"
 echo "check: all passed"
