@@ -21,8 +21,13 @@ installer=$(ls "$OUT"/quillmar-solitaire-*-win64.exe 2>/dev/null | head -1)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# The installer is a 32-bit program (NSIS makes no other), so Wine needs its 32-bit half too.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "check: adding the i386 architecture for wine32"
+    $SUDO dpkg --add-architecture i386
+fi
 need=()
-for pkg in wine wine64 xvfb xauth xdotool imagemagick; do
+for pkg in wine wine64 wine32:i386 xvfb xauth xdotool imagemagick; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
