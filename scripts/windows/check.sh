@@ -41,6 +41,9 @@ rm -rf "$CHECK"
 mkdir -p "$CHECK"
 # The game gets the real Windows platform; the test executables ask for offscreen themselves.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
+# Wine's Direct3D 11 (wined3d over Xvfb's GLX, no graphics card) opens the window but never shows
+# a frame; its OpenGL does. A player's Windows keeps Direct3D 11.
+export QSG_RHI_BACKEND=opengl
 export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer prompts: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
