@@ -192,8 +192,10 @@ start_game() {
 }
 
 close_game() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
-    xdotool key --window "$window" ctrl+q
+    # Keys sent to a window (XSendEvent) do not reach Wine's programs: a click on the window's
+    # right margin (bare background on every screen) gives it the focus, then the key is typed.
+    click_at 0.985 0.5
+    xdotool key ctrl+q
     for _ in $(seq 300); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
@@ -246,7 +248,7 @@ for round in 1 2; do
 done
 [ "$moved" = 1 ] || fail "no move was shown after tapping every column"
 # Leave no card selected.
-xdotool key --window "$window" Escape 2>/dev/null || true
+xdotool key Escape
 settled_shot table-moved
 
 step "closing stores the game"
