@@ -192,9 +192,9 @@ start_game() {
 }
 
 close_game() {
-    # Keys sent to a window (XSendEvent) do not reach Wine's programs: a click on the window's
-    # right margin (bare background on every screen) gives it the focus, then the key is typed.
-    click_at 0.985 0.5
+    # Keys sent to a window (XSendEvent) do not reach Wine's programs: the window is given the
+    # input focus (there is no window manager to do it), then the key is typed.
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
     xdotool key ctrl+q
     for _ in $(seq 300); do
         kill -0 "$game_pid" 2>/dev/null || break
