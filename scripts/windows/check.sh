@@ -294,29 +294,29 @@ qt_dir=$(cat "$OUT/qt-prefix")
 export WINEPATH
 WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
 failed=()
-for exe in "$tests_dir"/tst_*.exe; do
-    name=$(basename "$exe" .exe)
-    case "$name" in
-        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
-    esac
-    if QT_QPA_PLATFORM=offscreen wine "$exe" > "$CHECK/$name.log" 2>&1; then
-        echo "PASS $name"
-    else
-        echo "FAIL $name (build-windows/check/$name.log)"
-        failed+=("$name")
-    fi
-done
-# The Qt Quick tests: one run of the runner for each test file, as on Linux.
-for qml in "$ROOT"/tests/qml/tst_*.qml; do
-    name=$(basename "$qml" .qml)
-    if QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material \
-        wine "$tests_dir/quillmar_qml_tests.exe" -platform offscreen -input "$(winepath -w "$qml")" \
+# Runs one test under Wine with the offscreen platform, its output in build-windows/check/NAME.log.
+run_test() {
+    local name=$1
+    shift
+    if QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material wine "$@" \
         > "$CHECK/$name.log" 2>&1; then
         echo "PASS $name"
     else
         echo "FAIL $name (build-windows/check/$name.log)"
         failed+=("$name")
     fi
+}
+for exe in "$tests_dir"/tst_*.exe; do
+    name=$(basename "$exe" .exe)
+    case "$name" in
+        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
+    esac
+    run_test "$name" "$exe"
+done
+# The Qt Quick tests: one run of the runner for each test file, as on Linux.
+for qml in "$ROOT"/tests/qml/tst_*.qml; do
+    run_test "$(basename "$qml" .qml)" "$tests_dir/quillmar_qml_tests.exe" -platform offscreen \
+        -input "$(winepath -w "$qml")"
 done
 [ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test run(s) failed under Wine: ${failed[*]}"
 echo "check: all passed"
