@@ -118,6 +118,9 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/quillmar-solitair
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quillmar-solitaire.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The installer itself is a 32-bit program, for which $PROGRAMFILES is "Program Files (x86)"; the
+# game is 64-bit and belongs in "Program Files".
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # The game starts from its Start-menu entry; the installer does not offer to change PATH.
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # The licence page: our terms, then the licences of the typefaces and icons built into the game,

@@ -97,7 +97,23 @@ EXTRA[qtdeclarative]="-DFEATURE_quickcontrols2_fusion=OFF -DFEATURE_quickcontrol
     -DFEATURE_quickcontrols2_universal=OFF -DFEATURE_quickcontrols2_windows=OFF
     -DFEATURE_quick_particles=OFF -DFEATURE_qml_xmllistmodel=OFF -DFEATURE_qml_preview=OFF
     -DFEATURE_qml_profiler=OFF -DFEATURE_qml_debug=OFF -DFEATURE_quick_designer=OFF"
-EXTRA[qtmultimedia]="-DFEATURE_wmf=ON -DFEATURE_ffmpeg=OFF"
+# Qt's search for the Media Foundation libraries asks for Mf, Mfplat, Mfuuid, Mfcore and Propsys
+# as spelt in the Windows SDK; MinGW-w64 names its import libraries in lower case, which a
+# case-sensitive file system does not find by the SDK's names.
+# Its sources also include seven SDK headers by their SDK spelling, and Qt's own qurl.h as
+# "QUrl.h": a folder of links by those names, searched first, lets them be found.
+MINGW_LIB=/usr/x86_64-w64-mingw32/lib
+SDK_CASE=$BUILD/sdk-case-headers
+mkdir -p "$SDK_CASE"
+for header in Dbt.h Functiondiscoverykeys_devpkey.h InitGuid.h Mferror.h Mfidl.h Mfreadwrite.h \
+              Wmcodecdsp.h; do
+    ln -sfn "/usr/x86_64-w64-mingw32/include/${header,,}" "$SDK_CASE/$header"
+done
+ln -sfn "$PREFIX/include/QtCore/qurl.h" "$SDK_CASE/QUrl.h"
+EXTRA[qtmultimedia]="-DFEATURE_wmf=ON -DFEATURE_ffmpeg=OFF -DCMAKE_CXX_FLAGS=-I$SDK_CASE
+    -DWMF_MF_LIBRARY=$MINGW_LIB/libmf.a -DWMF_MFPLAT_LIBRARY=$MINGW_LIB/libmfplat.a
+    -DWMF_MFUUID_LIBRARY=$MINGW_LIB/libmfuuid.a -DWMF_MFCORE_LIBRARY=$MINGW_LIB/libmfcore.a
+    -DWMF_PROPSYS_LIBRARY=$MINGW_LIB/libpropsys.a"
 
 MODULES=(qtbase qtshadertools qtsvg qtimageformats qtdeclarative qtmultimedia)
 

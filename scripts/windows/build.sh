@@ -111,7 +111,11 @@ done
 
 # QML modules: the ones the screens import, and what those import in turn, as Qt's own import
 # scanner finds them.
-scanner=$(ls /usr/lib/qt6/libexec/qmlimportscanner /usr/lib/qt6/bin/qmlimportscanner 2>/dev/null | head -1)
+scanner=""
+for candidate in /usr/lib/qt6/libexec/qmlimportscanner /usr/lib/qt6/bin/qmlimportscanner; do
+    [ -x "$candidate" ] && { scanner=$candidate; break; }
+done
+[ -n "$scanner" ] || { echo "no qmlimportscanner (qt6-declarative-dev-tools)" >&2; exit 1; }
 "$scanner" -rootPath "$ROOT/src" -importPath "$QT/qml" > "$OUT/qml-imports.json"
 python3 - "$OUT/qml-imports.json" "$QT/qml" "$DIST/qml" <<'EOF'
 import json, os, shutil, sys

@@ -6,7 +6,7 @@
 #   - closing stores the game under HKCU\Software\Quillmar\Quillmar Solitaire,
 #   - the next start offers "Resume Game" and resumes the same position,
 #   - the uninstaller removes the program's files;
-# then it runs the core and app test executables built for Windows (offscreen platform).
+# then it runs the core, app and Qt Quick tests built for Windows (offscreen platform).
 #
 #   bash scripts/windows/check.sh        (after scripts/windows/build.sh)
 #
@@ -21,8 +21,13 @@ installer=$(ls "$OUT"/quillmar-solitaire-*-win64.exe 2>/dev/null | head -1)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# The installer is a 32-bit program (NSIS makes no other), so Wine needs its 32-bit half too.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "check: adding the i386 architecture for wine32"
+    $SUDO dpkg --add-architecture i386
+fi
 need=()
-for pkg in wine wine64 xvfb xauth xdotool imagemagick; do
+for pkg in wine wine64 wine32:i386 xvfb xauth xdotool imagemagick; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -36,6 +41,9 @@ rm -rf "$CHECK"
 mkdir -p "$CHECK"
 # The game gets the real Windows platform; the test executables ask for offscreen themselves.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
+# Wine's Direct3D 11 (wined3d over Xvfb's GLX, no graphics card) opens the window but never shows
+# a frame; its OpenGL does. A player's Windows keeps Direct3D 11.
+export QSG_RHI_BACKEND=opengl
 export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer prompts: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -134,9 +142,44 @@ click_at() {
 
 shot() { import -window root "$CHECK/$1.png"; }
 
-# How different two screenshots are: the share of pixels that changed.
+# How different two screenshots are: the number of pixels that changed.
 changed() {
-    compare -metric AE -fuzz 5% "$CHECK/$1.png" "$CHECK/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+    local n
+    n=$(compare -metric AE -fuzz 5% "$CHECK/$1.png" "$CHECK/$2.png" null: 2>&1 | cut -d' ' -f1)
+    [[ "$n" =~ ^[0-9]+$ ]] && echo "$n" || echo 0
+}
+
+# The screen once it has stopped moving (slides and fades over): two pictures in a row that
+# differ in fewer than 50 pixels, within a minute however busy the machine is.
+settled_shot() {
+    local name=$1
+    shot "$name"
+    for _ in $(seq 200); do
+        sleep 0.3
+        shot "$name.next"
+        if [ "$(changed "$name" "$name.next")" -lt 50 ]; then
+            rm -f "$CHECK/$name.next.png"
+            return 0
+        fi
+        mv "$CHECK/$name.next.png" "$CHECK/$name.png"
+    done
+    rm -f "$CHECK/$name.next.png"
+}
+
+# Waits until the screen differs from an earlier picture in more than MIN pixels, then keeps
+# the settled screen as NAME; fails after a minute.
+wait_for_change() {
+    local earlier=$1 name=$2 min=$3
+    for _ in $(seq 200); do
+        shot "$name"
+        if [ "$(changed "$earlier" "$name")" -gt "$min" ]; then
+            # Still different once the screen is still: not a frame of a passing animation.
+            settled_shot "$name"
+            [ "$(changed "$earlier" "$name")" -gt "$min" ] && return 0
+        fi
+        sleep 0.3
+    done
+    return 1
 }
 
 start_game() {
@@ -146,13 +189,13 @@ start_game() {
     game_pid=$!
     wait_for_window
     echo "first frame after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
-    # Let the menu settle (its entrance animation) before the picture.
-    sleep 1
 }
 
 close_game() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
-    xdotool key --window "$window" ctrl+q
+    # Keys sent to a window (XSendEvent) do not reach Wine's programs: the window is given the
+    # input focus (there is no window manager to do it), then the key is typed.
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
+    xdotool key ctrl+q
     for _ in $(seq 300); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
@@ -176,15 +219,13 @@ print(json.dumps({"tableau": [cards(p) for p in state["tableau"]],
 
 step "first start: the main menu"
 start_game first
-shot main-menu
+settled_shot main-menu
 [ -z "$(registry_value game_state)" ] || fail "a fresh prefix already has a saved game"
 
 step "New Game deals the table"
 # "New Game" is the first button of the menu when there is no game to resume.
 click_at 0.5 0.497
-sleep 2
-shot table-dealt
-[ "$(changed main-menu table-dealt)" -gt 100000 ] || fail "New Game did not open the table"
+wait_for_change main-menu table-dealt 100000 || fail "New Game did not open the table"
 
 step "a move with the mouse"
 # The top card of each column, as fractions of the default window (1100 x 860): seven columns
@@ -196,9 +237,10 @@ moved=0
 for round in 1 2; do
     for c in "${columns[@]}"; do
         click_at "${c%%:*}" "${c##*:}"
-        sleep 0.4
+        # Apart by more than a double tap, so that each click is a tap of its own.
+        sleep 0.6
     done
-    shot after-taps
+    settled_shot after-taps
     if [ "$(changed table-dealt after-taps)" -gt 2000 ]; then
         moved=1
         break
@@ -206,9 +248,8 @@ for round in 1 2; do
 done
 [ "$moved" = 1 ] || fail "no move was shown after tapping every column"
 # Leave no card selected.
-xdotool key --window "$window" Escape 2>/dev/null || true
-sleep 0.5
-shot table-moved
+xdotool key Escape
+settled_shot table-moved
 
 step "closing stores the game"
 close_game
@@ -226,12 +267,10 @@ first_position=$(position_of <<<"$saved")
 
 step "second start: Resume Game"
 start_game second
-shot main-menu-resume
-[ "$(changed main-menu main-menu-resume)" -gt 500 ] || fail "no \"Resume Game\" on the second start"
+wait_for_change main-menu main-menu-resume 500 || fail "no \"Resume Game\" on the second start"
 # "Resume Game" is the first button now.
 click_at 0.5 0.45
-sleep 2
-shot table-resumed
+wait_for_change main-menu-resume table-resumed 100000 || fail "Resume Game did not open the table"
 [ "$(changed table-moved table-resumed)" -lt 3000 ] || fail "the resumed table differs from the one left"
 close_game
 second_position=$(position_of <<<"$(registry_value game_state)")
@@ -255,17 +294,29 @@ qt_dir=$(cat "$OUT/qt-prefix")
 export WINEPATH
 WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
 failed=()
-for exe in "$tests_dir"/tst_*.exe; do
-    name=$(basename "$exe" .exe)
-    case "$name" in
-        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
-    esac
-    if QT_QPA_PLATFORM=offscreen wine "$exe" > "$CHECK/$name.log" 2>&1; then
+# Runs one test under Wine with the offscreen platform, its output in build-windows/check/NAME.log.
+run_test() {
+    local name=$1
+    shift
+    if QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material wine "$@" \
+        > "$CHECK/$name.log" 2>&1; then
         echo "PASS $name"
     else
         echo "FAIL $name (build-windows/check/$name.log)"
         failed+=("$name")
     fi
+}
+for exe in "$tests_dir"/tst_*.exe; do
+    name=$(basename "$exe" .exe)
+    case "$name" in
+        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
+    esac
+    run_test "$name" "$exe"
 done
-[ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test executable(s) failed under Wine: ${failed[*]}"
+# The Qt Quick tests: one run of the runner for each test file, as on Linux.
+for qml in "$ROOT"/tests/qml/tst_*.qml; do
+    run_test "$(basename "$qml" .qml)" "$tests_dir/quillmar_qml_tests.exe" -platform offscreen \
+        -input "$(winepath -w "$qml")"
+done
+[ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test run(s) failed under Wine: ${failed[*]}"
 echo "check: all passed"

@@ -51,7 +51,7 @@ Page {
                 + "• Try to keep columns with useful cards accessible\n"
                 + "• Remember: empty columns are permanent!\n"
                 + "• Use the Hint button if you're stuck\n"
-                + "• About 75% of Baker's Dozen games are winnable"
+                + "• Over 99% of Baker's Dozen games are winnable"
         }
     ]
 

@@ -2,8 +2,9 @@
 
 #if defined(_WIN32)
 #define NOMINMAX
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types that windows.h declares.
+#include <psapi.h>
 #elif defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
 #endif

@@ -67,7 +67,7 @@ Item {
                 },
                 {
                     tag: "Tips & Strategy", index: 5, icon: "filled/lightbulb", lines: 5,
-                    text: "\u2022 Focus on exposing Aces and low cards first\n\u2022 Try to keep columns with useful cards accessible\n\u2022 Remember: empty columns are permanent!\n\u2022 Use the Hint button if you're stuck\n\u2022 About 75% of Baker's Dozen games are winnable"
+                    text: "\u2022 Focus on exposing Aces and low cards first\n\u2022 Try to keep columns with useful cards accessible\n\u2022 Remember: empty columns are permanent!\n\u2022 Use the Hint button if you're stuck\n\u2022 Over 99% of Baker's Dozen games are winnable"
                 },
             ]
         }
