@@ -32,56 +32,30 @@ Item {
 
     height: 30
 
-    component HeaderButton: ToolButton {
+    component HeaderButton: AppToolButton {
         id: button
 
-        property string iconName
         property string tip
         // The commands (KeySequences) whose keys do the same; their keys show in the tooltip.
         property var commands: []
         readonly property string keysText: commands.map(c => KeySequences.textOf(c))
                                                    .filter(t => t.length > 0).join(", ")
-        readonly property alias toolTip: toolTip
 
         implicitWidth: 30
         implicitHeight: 30
         padding: 4
-        display: AbstractButton.IconOnly
+        iconSize: 22
         text: tip
-        icon.source: "qrc:/icons/" + iconName + ".svg"
-        icon.width: 22
-        icon.height: 22
-        icon.color: Theme.deepTeal
         // Disabled, the icon keeps its colour and fades; the button then ignores presses.
         opacity: enabled ? 1 : 0.3
         // Reached by Tab, never by a click, so a click leaves the keyboard's place alone.
         focusPolicy: Qt.TabFocus
         Accessible.name: tip
         Accessible.description: keysText
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
-
-        SoftwareFallback {
-            target: button.background
-            control: button
-            shadow: false
-            // The tool button's ripple spreads to the corners of its square.
-            roundHighlight: button.background.width * Math.SQRT2
-        }
-
-        AppToolTip {
-            id: toolTip
-            // The keys that do the same follow the name.
-            text: button.keysText.length > 0 ? button.tip + " (" + button.keysText + ")" : button.tip
-            visible: (button.hovered || button.visualFocus) && button.tip.length > 0
-        }
-
-        FocusRing {
-            control: button
-            ink: Theme.deepTeal
-            gap: 1
-            radius: 6
-        }
+        // The keys that do the same follow the name.
+        toolTipText: keysText.length > 0 ? tip + " (" + keysText + ")" : tip
+        focusRing.gap: 1
+        focusRing.radius: 6
     }
 
     Row {

@@ -10,7 +10,7 @@ import Quillmar
 Rectangle {
     id: dealingCover
 
-    color: Qt.rgba(0.94, 0.98, 1, 0.85)
+    color: Theme.paleVeil
     visible: SolverNotifier.dealing && dealingDelay.elapsed
 
     Timer {

@@ -279,7 +279,7 @@ Item {
         }
     }
 
-    Button {
+    AppButton {
         id: finishButton
 
         objectName: "finishButton"
@@ -300,23 +300,13 @@ Item {
         Material.elevation: 6
         focusPolicy: Qt.TabFocus
         Accessible.description: KeySequences.textOf("finish")
-        Keys.onReturnPressed: finishButton.clicked()
-        Keys.onEnterPressed: finishButton.clicked()
+        focusInk: Theme.deepTeal
+        softwareShadow: true
         onClicked: boardInput.finish()
-
-        SoftwareFallback {
-            target: finishButton.background
-            control: finishButton
-        }
 
         AppToolTip {
             text: finishButton.text + " (" + KeySequences.textOf("finish") + ")"
             visible: finishButton.hovered || finishButton.visualFocus
-        }
-
-        FocusRing {
-            control: finishButton
-            ink: Theme.deepTeal
         }
     }
 

@@ -12,6 +12,7 @@ ToolButton {
     // The icon, as TintedIcon names it ("filled/refresh"), and its colour.
     property string iconName
     property color iconColor: Theme.deepTeal
+    property real iconSize: 24
     // Shown while the button is hovered or has the keyboard's focus.
     property alias toolTipText: tip.text
     property alias focusInk: ring.ink
@@ -31,7 +32,7 @@ ToolButton {
             anchors.centerIn: parent
             name: button.iconName
             color: button.iconColor
-            size: 24
+            size: button.iconSize
         }
     }
     FocusRing {

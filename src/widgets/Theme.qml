@@ -26,6 +26,7 @@ QtObject {
     readonly property color mintWash: Qt.rgba(mint.r, mint.g, mint.b, 0.2)
     readonly property color slotFill: Qt.rgba(darkBlue.r, darkBlue.g, darkBlue.b, 0.5) // empty pile
     readonly property color slotEdge: Qt.rgba(teal.r, teal.g, teal.b, 0.5)
+    readonly property color paleVeil: Qt.rgba(paleBackground.r, paleBackground.g, paleBackground.b, 0.85) // over the table while dealing
     // The suit on an empty foundation: 5.0:1 on the slot (teal at 50 % gives 2.0:1).
     readonly property color slotMark: Qt.rgba(onPale.r, onPale.g, onPale.b, 0.8)
 

@@ -464,8 +464,8 @@ Item {
                 compare(b.text, tips[i])
                 compare(b.Accessible.name, tips[i])
                 compare(b.toolTip.text, keyTips[i])
-                compare(b.icon.width, 22)
-                compare(b.icon.color, Theme.deepTeal)
+                compare(b.iconSize, 22)
+                compare(b.iconColor, Theme.deepTeal)
                 const x = b.mapToItem(board, 0, 0).x
                 verify(x > lastX)
                 lastX = x
