@@ -2,7 +2,8 @@
 // the call into the game controller to the next rendered frame, and what each frame of the
 // card's slide to its new place costs.
 //
-//   quillmar_bench_board [moves] [width height [slides-off]]   (defaults: 100 moves, 1280 x 800)
+//   quillmar_bench_board [moves] [width height [slides-off] [fit]]
+//   (defaults: 100 moves, 1280 x 800)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Moves follow the first hint of each
 // position, from deal #1; a position without one is followed by the next numbered deal (that
@@ -161,9 +162,21 @@ int main(int argc, char *argv[])
     }
     Providers providers(store.get(), SilentAudioPlayer::factory());
     Providers::setInstance(&providers);
-    // "slides off" as a further argument measures the table with card slides switched off.
-    if (argc > 4 && QByteArray(argv[4]) == "slides-off")
-        providers.preferences()->setAnimateMoves(false);
+    // Further arguments: "slides-off" measures the table with card slides switched off, "fit"
+    // with the cards sized to the window.
+    bool fit = false;
+    for (int i = 4; i < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "slides-off") {
+            providers.preferences()->setAnimateMoves(false);
+        } else if (option == "fit") {
+            providers.preferences()->setCardsFitWindow(true);
+            fit = true;
+        } else {
+            std::fprintf(stderr, "unknown option %s (slides-off, fit)\n", argv[i]);
+            return 2;
+        }
+    }
     GameNotifier *game = providers.game();
     // Numbered deals, one after the other: every run plays the same moves.
     int dealNumber = 1;
@@ -171,9 +184,9 @@ int main(int argc, char *argv[])
 
     const QByteArray reason = openGLRenderer.isEmpty() ? QByteArray("no graphics card offered")
                                                        : "OpenGL is " + openGLRenderer;
-    std::printf("Table benchmark, %d x %d, platform %s%s%s%s\n", width, height,
-        qPrintable(QGuiApplication::platformName()), software ? ", software renderer: " : "",
-        software ? reason.constData() : "",
+    std::printf("Table benchmark, %d x %d%s, platform %s%s%s%s\n", width, height,
+        fit ? ", cards fit the window" : "", qPrintable(QGuiApplication::platformName()),
+        software ? ", software renderer: " : "", software ? reason.constData() : "",
         qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") ? "" : ", renderer set by QSG_RHI_BACKEND");
 
     // Building the table: from creating the board to its first frame. The first build also
