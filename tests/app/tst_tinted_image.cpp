@@ -53,18 +53,18 @@ void TintedImageTest::sizes_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("requested");
-    // The size expected, in the drawing's own size where a side is 0 (then scaled by aspect).
-    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<QSize>("expected"); // an empty size: the drawing's own
 
     const QString icon = QStringLiteral("icons/filled/undo.svg");
-    // The octopus is taller than wide: a one-sided request keeps its shape.
-    const QString tall = QStringLiteral("assets/images/Octopus.svg");
+    // Four times as wide as high: a one-sided request keeps its shape.
+    const QString wide = QStringLiteral("test/wide.svg");
     QTest::newRow("both sides") << icon << QSize(30, 18) << QSize(30, 18);
     QTest::newRow("nothing asked: the drawing's own size") << icon << QSize() << QSize();
     QTest::newRow("width only, square drawing") << icon << QSize(48, 0) << QSize(48, 48);
     QTest::newRow("height only, square drawing") << icon << QSize(-1, 20) << QSize(20, 20);
-    QTest::newRow("width only, tall drawing") << tall << QSize(100, 0) << QSize(100, 0);
-    QTest::newRow("height only, tall drawing") << tall << QSize(0, 100) << QSize(0, 100);
+    QTest::newRow("width only, wide drawing") << wide << QSize(100, 0) << QSize(100, 25);
+    QTest::newRow("height only, wide drawing") << wide << QSize(0, 30) << QSize(120, 30);
+    QTest::newRow("nothing asked, wide drawing") << wide << QSize() << QSize(40, 10);
     QTest::newRow("one pixel") << icon << QSize(1, 1) << QSize(1, 1);
 }
 
@@ -74,17 +74,9 @@ void TintedImageTest::sizes()
     QFETCH(QSize, requested);
     QFETCH(QSize, expected);
 
-    const QSizeF natural = QSvgRenderer(QStringLiteral(":/") + path).defaultSize();
-    QVERIFY(!natural.isEmpty());
-    if (expected.isEmpty()) {
-        // The missing side follows the drawing's shape.
-        if (expected.width() > 0)
-            expected.setHeight(qRound(expected.width() * natural.height() / natural.width()));
-        else if (expected.height() > 0)
-            expected.setWidth(qRound(expected.height() * natural.width() / natural.height()));
-        else
-            expected = natural.toSize();
-    }
+    if (expected.isEmpty())
+        expected = QSvgRenderer(QStringLiteral(":/") + path).defaultSize();
+    QVERIFY(!expected.isEmpty());
 
     TintedImageProvider provider;
     QSize reported;
