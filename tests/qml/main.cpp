@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -240,6 +241,16 @@ public:
     Q_INVOKABLE void pressKeys(QWindow *window, const QString &keys)
     {
         QTest::keySequence(window, QKeySequence(keys));
+    }
+
+    // Double-clicks `item` at (x, y), in its own coordinates. QTest stamps the four events of a
+    // double click with one time, however long a busy machine takes between them, so that the
+    // table always sees one quick double tap. (Two touches are stamped by the clock, and
+    // TestCase's own double click stamps its two clicks half a second apart.)
+    Q_INVOKABLE void doubleClick(QQuickItem *item, qreal x, qreal y)
+    {
+        const QPointF scene = item->mapToScene(QPointF(x, y));
+        QTest::mouseDClick(item->window(), Qt::LeftButton, Qt::NoModifier, scene.toPoint());
     }
 
     // Waits at most `timeoutMs` until the work queued on this thread so far (the game's deferred

@@ -216,11 +216,7 @@ Item {
             const king = column(0).cardAt(0)
             const nine = column(0).cardAt(1)
             mouseClick(king, king.width / 2, king.height * 0.15)
-            const touch = touchEvent(nine)
-            for (let i = 0; i < 2; ++i) {
-                touch.press(0, nine, nine.width / 2, nine.height * 0.15).commit()
-                touch.release(0, nine, nine.width / 2, nine.height * 0.15).commit()
-            }
+            TestSupport.doubleClick(nine, nine.width / 2, nine.height * 0.15)
             verify(TestSupport.settle(board))
             compare(selection(), [0, 0])
             compare(tops(6), ["5♣", "6♦", "4♥", "2♣", "", "7♥"])
@@ -239,16 +235,9 @@ Item {
 
         // ---- double taps -------------------------------------------------------------------
 
-        // Two quick taps on the middle of `item`. Touches, because the test's mouse clicks are
-        // stamped half a second apart, which no double tap survives.
+        // Two quick taps on the middle of `item`.
         function doubleTap(item) {
-            const x = item.width / 2
-            const y = item.height / 2
-            const touch = touchEvent(item)
-            touch.press(0, item, x, y).commit()
-            touch.release(0, item, x, y).commit()
-            touch.press(0, item, x + 1, y).commit()
-            touch.release(0, item, x + 1, y).commit()
+            TestSupport.doubleClick(item, item.width / 2, item.height / 2)
         }
 
         function test_doubleTap_data() {
@@ -585,6 +574,7 @@ Item {
             const played = StatisticsNotifier.gamesPlayed
             const before = tops(13)
             const sheet = openMenuSheet()
+            const restartedAt = Date.now()
             mouseClick(findChild(sheet.contentItem, "menuEntry:restartDeal"))
             tryCompare(sheet, "visible", false)
             const dialog = board.restartDialog
@@ -609,7 +599,11 @@ Item {
             verify(!GameNotifier.canUndo)
             compare(GameNotifier.dealNumber, data.deal)
             compare(board.dealLabel.visible, data.deal > 0)
-            compare(board.clockText.text, "0:00")
+            // The clock starts again: it shows no more than the time since the restart (a busy
+            // machine may take a second or more to get here).
+            const clock = board.clockText.text.split(":")
+            verify(Number(clock[0]) * 60 + Number(clock[1])
+                   <= Math.ceil((Date.now() - restartedAt) / 1000), board.clockText.text)
             compare(StatisticsNotifier.gamesPlayed, played + 1)
         }
 

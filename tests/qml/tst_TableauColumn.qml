@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmar
+import QuillmarTest
 
 // The piles on their own, fed by list models with the roles of the game's pile models: the fan
 // of a column and its compression, which card reacts to taps, and what the drag sources carry
@@ -197,13 +198,7 @@ Item {
             const card = column.cardAt(data.row)
             // Within the strip of a buried card that is not covered by the next one.
             if (data.taps === 2) {
-                // Two touches in quick succession: the test's mouse clicks are stamped half a
-                // second apart, which no double tap survives.
-                const touch = touchEvent(card)
-                touch.press(0, card, 30, 10).commit()
-                touch.release(0, card, 30, 10).commit()
-                touch.press(0, card, 31, 10).commit()
-                touch.release(0, card, 31, 10).commit()
+                TestSupport.doubleClick(card, 30, 10)
             } else {
                 mouseClick(card, 30, 10)
             }
