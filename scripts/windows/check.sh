@@ -157,14 +157,16 @@ changed() {
 }
 
 # The screen once it has stopped moving (slides and fades over): two pictures in a row that
-# differ in fewer than 50 pixels, within a minute however busy the machine is.
+# differ in fewer than 800 pixels, within a minute however busy the machine is. A sliding card
+# changes thousands; the play clock in the header, which ticks on, about 300 a second (on a busy
+# machine two pictures are often a second apart).
 settled_shot() {
     local name=$1
     shot "$name"
     for _ in $(seq 200); do
         sleep 0.3
         shot "$name.next"
-        if [ "$(changed "$name" "$name.next")" -lt 50 ]; then
+        if [ "$(changed "$name" "$name.next")" -lt 800 ]; then
             rm -f "$CHECK/$name.next.png"
             return 0
         fi
