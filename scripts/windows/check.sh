@@ -5,12 +5,14 @@
 #   - "New Game" deals 52 cards and a move made with the mouse is shown,
 #   - closing stores the game under HKCU\Software\Quillmar\Quillmar Solitaire,
 #   - the next start offers "Resume Game" and resumes the same position,
-#   - the uninstaller removes the program's files;
+#   - the uninstaller removes the program's files and its Start-menu entry;
 # then it runs the core, app and Qt Quick tests built for Windows (offscreen platform).
 #
 #   bash scripts/windows/check.sh        (after scripts/windows/build.sh)
 #
-# Screenshots go to build-windows/check/. QUILLMAR_WINE_KEEP=1 keeps the Wine prefix.
+# Screenshots and logs go to build-windows/check/. QUILLMAR_WINE_KEEP=1 keeps the Wine prefix;
+# QUILLMAR_WINE_STARTS=N starts the game N more times after the resume and prints the median
+# time to its first frame.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -39,11 +41,16 @@ fi
 
 rm -rf "$CHECK"
 mkdir -p "$CHECK"
-# The game gets the real Windows platform; the test executables ask for offscreen themselves.
+# The game gets the real Windows platform; the tests get offscreen at their own step.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 # Wine's Direct3D 11 (wined3d over Xvfb's GLX, no graphics card) opens the window but never shows
 # a frame; its OpenGL does. A player's Windows keeps Direct3D 11.
 export QSG_RHI_BACKEND=opengl
+# With Wine's OpenGL over Mesa's llvmpipe the threaded render loop closes the window and saves,
+# but the process then never ends: its main thread waits for ever in libstdc++-6.dll's
+# DLL_PROCESS_DETACH (seen with WINEDEBUG=+module). The basic loop, which renders on the main
+# thread, ends at once.
+export QSG_RENDER_LOOP=basic
 export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer prompts: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -150,14 +157,16 @@ changed() {
 }
 
 # The screen once it has stopped moving (slides and fades over): two pictures in a row that
-# differ in fewer than 50 pixels, within a minute however busy the machine is.
+# differ in fewer than 800 pixels, within a minute however busy the machine is. A sliding card
+# changes thousands; the play clock in the header, which ticks on, about 300 a second (on a busy
+# machine two pictures are often a second apart).
 settled_shot() {
     local name=$1
     shot "$name"
     for _ in $(seq 200); do
         sleep 0.3
         shot "$name.next"
-        if [ "$(changed "$name" "$name.next")" -lt 50 ]; then
+        if [ "$(changed "$name" "$name.next")" -lt 800 ]; then
             rm -f "$CHECK/$name.next.png"
             return 0
         fi
@@ -188,19 +197,24 @@ start_game() {
     wine "$program_dir/bin/quillmar-solitaire.exe" > "$CHECK/game-$1.log" 2>&1 &
     game_pid=$!
     wait_for_window
-    echo "first frame after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
+    first_frame_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
+    echo "first frame after $first_frame_ms ms"
 }
 
 close_game() {
-    # Keys sent to a window (XSendEvent) do not reach Wine's programs: the window is given the
-    # input focus (there is no window manager to do it), then the key is typed.
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
+    # Typed through XTEST: Wine gives its newest window the keyboard itself, with no window
+    # manager. (Keys sent to a window with XSendEvent, xdotool key --window, never reach it.)
     xdotool key ctrl+q
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on Ctrl+Q"
+    if kill -0 "$game_pid" 2>/dev/null; then
+        if xdotool search --onlyvisible --name '^Quillmar Solitaire$' > /dev/null 2>&1; then
+            fail "the game did not quit on Ctrl+Q"
+        fi
+        fail "the game closed its window on Ctrl+Q but its process did not end"
+    fi
     wait "$game_pid" || true
     game_pid=""
     wineserver -w
@@ -272,10 +286,26 @@ wait_for_change main-menu main-menu-resume 500 || fail "no \"Resume Game\" on th
 click_at 0.5 0.45
 wait_for_change main-menu-resume table-resumed 100000 || fail "Resume Game did not open the table"
 [ "$(changed table-moved table-resumed)" -lt 3000 ] || fail "the resumed table differs from the one left"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$CHECK/windows-resumed.png"
 close_game
 second_position=$(position_of <<<"$(registry_value game_state)")
 [ "$first_position" = "$second_position" ] || fail "the resumed game is not the one that was left"
 echo "resumed the same position"
+
+starts=${QUILLMAR_WINE_STARTS:-0}
+if [ "$starts" -gt 0 ]; then
+    step "$starts more starts: time to the first frame"
+    times=()
+    for i in $(seq "$starts"); do
+        start_game "timing-$i"
+        times+=("$first_frame_ms")
+        close_game
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {
+        m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
+        printf "first frame: median %d ms of %d starts (%d to %d ms)\n", m, NR, a[1], a[NR]}'
+fi
 
 step "uninstall"
 wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
@@ -283,23 +313,31 @@ wineserver -w
 # The uninstaller copies itself away and finishes in the background.
 for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
 [ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry behind"
 echo "uninstalled"
 
 step "the core and app tests, built for Windows, under Wine"
-tests_dir=$OUT/game/tests
-# The test executables take Qt (QtTest included) from the Qt that the game was built with, which
-# finds its own plugins (the offscreen platform among them) beside it; the MinGW runtime comes
-# from the game folder.
+# The test executables are built in the build's top folder, like the game.
+tests_dir=$OUT/game
+# They take Qt (QtTest included) from the Qt that the game was built with, which finds its own
+# plugins (the offscreen platform among them) beside it; the MinGW runtime comes from the game
+# folder.
 qt_dir=$(cat "$OUT/qt-prefix")
 export WINEPATH
 WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
+# Wine hands no QT_* variable of this environment to a Windows program (`wine cmd /c set` shows
+# them missing), so the offscreen platform and the style are set in the prefix's own user
+# environment, which every program started in it reads. The renderer is left to the tests.
+unset QSG_RHI_BACKEND QSG_RENDER_LOOP
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f > /dev/null
+wine reg add 'HKCU\Environment' /v QT_QUICK_CONTROLS_STYLE /t REG_SZ /d Material /f > /dev/null
 failed=()
-# Runs one test under Wine with the offscreen platform, its output in build-windows/check/NAME.log.
+# Runs one test under Wine, its results in build-windows/check/NAME.log (Qt Test's own file: its
+# output to a pipe is lost under Wine) and Wine's messages in NAME.wine.
 run_test() {
     local name=$1
     shift
-    if QT_QPA_PLATFORM=offscreen QT_QUICK_CONTROLS_STYLE=Material wine "$@" \
-        > "$CHECK/$name.log" 2>&1; then
+    if wine "$@" -o "$(winepath -w "$CHECK/$name.log"),txt" > "$CHECK/$name.wine" 2>&1; then
         echo "PASS $name"
     else
         echo "FAIL $name (build-windows/check/$name.log)"

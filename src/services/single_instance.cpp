@@ -65,6 +65,24 @@ QString SingleInstance::serverNameFor(const QString &lockPath)
     return QStringLiteral("quillmar-solitaire-") + QString::fromLatin1(digest);
 }
 
+QString SingleInstance::lockHostName()
+{
+#ifdef Q_OS_WIN
+    // QLockFile does not ask Windows for the host name (that may resolve names): it writes the
+    // environment's computer name.
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
+bool SingleInstance::sameComputer(const QString &lockHost, const QString &thisHost)
+{
+    if (lockHost.isEmpty() || thisHost.isEmpty())
+        return true;
+    return lockHost.compare(thisHost, Qt::CaseInsensitive) == 0;
+}
+
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds answerTimeout)
 {
     // The store's folder may not exist before the first game has saved anything.
@@ -81,8 +99,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds answerTime
     if (!m_lock.getLockInfo(&pid, &m_holderHost, &application))
         m_holderHost.clear();
     const Claim answer = askHolder(answerTimeout);
-    if (answer == Claim::noAnswer && !m_holderHost.isEmpty()
-        && m_holderHost != QSysInfo::machineHostName())
+    if (answer == Claim::noAnswer && !sameComputer(m_holderHost, lockHostName()))
         return Claim::otherComputer;
     return answer;
 }

@@ -57,6 +57,15 @@ public:
     /// The socket's name for the lock at `lockPath`.
     [[nodiscard]] static QString serverNameFor(const QString &lockPath);
 
+    /// This computer's name as QLockFile writes it into a lock: on Windows the `COMPUTERNAME`
+    /// (the short name, in capitals, "VM"), which is not the host name QSysInfo gives ("vm");
+    /// elsewhere the host name.
+    [[nodiscard]] static QString lockHostName();
+    /// Whether a lock naming the computer `lockHost` was written on the computer named
+    /// `thisHost` (as lockHostName() names it). Computer names do not depend on case; a lock
+    /// that names no computer, or a computer that has no name, counts as this one.
+    [[nodiscard]] static bool sameComputer(const QString &lockHost, const QString &thisHost);
+
     /// Shows `window` in front: back from minimised, raised and asked for the keyboard.
     static void bringToFront(QWindow *window);
 

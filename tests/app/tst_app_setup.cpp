@@ -55,14 +55,24 @@ void TestAppSetup::typefaces()
     font.setWeight(QFont::Weight(weight));
     font.setPixelSize(32);
 
-    // The weight is a face of its own, not one made bolder or lighter from a neighbour.
     const QFontInfo info(font);
     QCOMPARE(info.family(), family);
+#ifndef Q_OS_WIN
+    // Qt's Windows font engine reports no style name (an empty one, seen under Wine); the
+    // face's own weight below holds everywhere.
     QCOMPARE(info.styleName(), style);
+#endif
 
-    // The glyphs come out of the registered bytes: every letter of the title has an outline.
+    // The weight is a face of its own, not one made bolder or lighter from a neighbour: the face
+    // drawn declares that weight itself (usWeightClass, bytes 4 and 5 of its OS/2 table, which
+    // uses the numbers QFont::Weight uses).
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
+    const QByteArray os2 = raw.fontTable("OS/2");
+    QVERIFY(os2.size() >= 6);
+    QCOMPARE((quint8(os2[4]) << 8) | quint8(os2[5]), weight);
+
+    // The glyphs come out of the registered bytes: every letter of the title has an outline.
     const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Quillmar 1952"));
     QCOMPARE(glyphs.size(), 13);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {

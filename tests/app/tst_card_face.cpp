@@ -547,7 +547,10 @@ void TestCardFace::missingPicture()
     QVERIFY(dir.isValid());
     for (const QString &name : QDir(QStringLiteral(":/assets/images")).entryList({"*.webp"}))
         QVERIFY(QFile::copy(QStringLiteral(":/assets/images/") + name, dir.filePath(name)));
-    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("KH.webp"))));
+    // A copy of a built-in file is read-only, and Windows deletes no read-only file.
+    const QString removed = dir.filePath(QStringLiteral("KH.webp"));
+    QVERIFY(QFile::setPermissions(removed, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::remove(removed));
 
     QVERIFY(CardFace::facePicture(dir.path(), 0, 12).isNull());
     QVERIFY(!CardFace::facePicture(dir.path(), 1, 12).isNull());

@@ -2,9 +2,11 @@
 // opening a window of its own, a lock left by a crash does not keep the player out, and games
 // on different stores do not meet.
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -12,6 +14,8 @@
 #include "services/single_instance.h"
 
 using namespace quillmar;
+
+Q_DECLARE_METATYPE(SingleInstance::Claim)
 
 namespace {
 
@@ -111,6 +115,75 @@ private Q_SLOTS:
         QCOMPARE(first.claim(), SingleInstance::Claim::first);
         SingleInstance second(lockPath);
         QCOMPARE(second.claim(std::chrono::milliseconds(300)), SingleInstance::Claim::noAnswer);
+    }
+
+    // Windows writes the short computer name into a lock ("VM"), its host name reads "vm":
+    // the same computer either way. Only another name is another computer.
+    void sameComputer_data()
+    {
+        QTest::addColumn<QString>("lockHost");
+        QTest::addColumn<QString>("thisHost");
+        QTest::addColumn<bool>("same");
+        QTest::addRow("same name") << QStringLiteral("vm") << QStringLiteral("vm") << true;
+        QTest::addRow("capitals in the lock")
+            << QStringLiteral("VM") << QStringLiteral("vm") << true;
+        QTest::addRow("capitals here")
+            << QStringLiteral("desk-7") << QStringLiteral("DESK-7") << true;
+        QTest::addRow("another computer")
+            << QStringLiteral("VM") << QStringLiteral("LAPTOP") << false;
+        QTest::addRow("a longer name") << QStringLiteral("VM2") << QStringLiteral("vm") << false;
+        QTest::addRow("lock without a name") << QString() << QStringLiteral("vm") << true;
+        QTest::addRow("no name here") << QStringLiteral("VM") << QString() << true;
+    }
+    void sameComputer()
+    {
+        QFETCH(QString, lockHost);
+        QFETCH(QString, thisHost);
+        QFETCH(bool, same);
+        QCOMPARE(SingleInstance::sameComputer(lockHost, thisHost), same);
+    }
+
+    // A lock held by a process of this computer that does not answer (here: this test itself,
+    // named in a lock file written by hand, as a killed game's lock whose number a running
+    // process has taken over looks) is "running, no answer", whatever the case of the computer's
+    // name in it; a lock from another computer says where the game runs.
+    void lockNamingAComputer_data()
+    {
+        QTest::addColumn<QString>("lockHost");
+        QTest::addColumn<SingleInstance::Claim>("expected");
+        const QString here = SingleInstance::lockHostName();
+        QTest::addRow("this computer") << here << SingleInstance::Claim::noAnswer;
+        QTest::addRow("this computer in capitals")
+            << here.toUpper() << SingleInstance::Claim::noAnswer;
+        QTest::addRow("this computer in small letters")
+            << here.toLower() << SingleInstance::Claim::noAnswer;
+        QTest::addRow("another computer")
+            << QStringLiteral("far-away-pc") << SingleInstance::Claim::otherComputer;
+    }
+    void lockNamingAComputer()
+    {
+        QFETCH(QString, lockHost);
+        QFETCH(SingleInstance::Claim, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString lockPath
+            = SingleInstance::lockPathFor(dir.filePath(QStringLiteral("prefs.ini")));
+        // What QLockFile writes: process number, program name, computer name, machine and boot
+        // ids, a line each.
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        // The program's name as QLockFile finds it: without ".exe" on Windows.
+        const QString program
+            = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8()
+            + '\n' + lockHost.toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+            + QSysInfo::bootUniqueId() + '\n');
+        lock.close();
+
+        SingleInstance second(lockPath);
+        QCOMPARE(second.claim(std::chrono::milliseconds(300)), expected);
+        QCOMPARE(second.holderHost(), lockHost);
+        QVERIFY(QFile::exists(lockPath));
     }
 
     // Parallel test runs, and players with two stores, each have a game of their own.

@@ -168,9 +168,11 @@ private slots:
         QFETCH(int, lastDeal);
         const bool withDeal = options.contains(QStringLiteral("--print"));
         QProcess solve;
+        // Read as text, as anyone reads what it prints: on Windows its lines end in "\r\n".
         solve.start(solvePath,
             QStringList {"--deals", QStringLiteral("1-%1").arg(lastDeal), "--budget-ms", "60000"}
-                + options);
+                + options,
+            QIODevice::ReadOnly | QIODevice::Text);
         QVERIFY(solve.waitForFinished(600000));
         QCOMPARE(solve.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split('\n');
@@ -199,7 +201,7 @@ private slots:
     void lostDealPrintsNoLine()
     {
         QProcess solve;
-        solve.start(solvePath, {"--deals", "109", "--line"});
+        solve.start(solvePath, {"--deals", "109", "--line"}, QIODevice::ReadOnly | QIODevice::Text);
         QVERIFY(solve.waitForFinished(120000));
         const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Deal 109: lost"));
