@@ -95,18 +95,23 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
     const std::vector<solver::Move> &line)
 {
     using namespace std::chrono;
+    // The work allowed decides the answer, the same on any machine; the clock is only a
+    // ceiling for a machine so busy that the question would keep the player waiting.
     const auto deadline = steady_clock::now() + budget;
+    std::uint64_t nodesLeft = solver::questionNodeBudget;
     auto remaining = [&] {
-        return std::max(
-            milliseconds(1), duration_cast<milliseconds>(deadline - steady_clock::now()));
+        return solver::Budget {std::max<std::uint64_t>(1, nodesLeft),
+            std::max(milliseconds(1), duration_cast<milliseconds>(deadline - steady_clock::now())),
+            solver::questionMemoryBudget};
     };
     solver::Result now;
     if (auto rest = lineFrom ? restOfLine(state, *lineFrom, line) : std::nullopt) {
         now.outcome = solver::Outcome::won;
         now.moves = std::move(*rest);
     } else {
-        solver::Solver solver(solver::Budget {0, remaining(), std::size_t {64} << 20});
+        solver::Solver solver(remaining());
         now = solver.solve(state, stop);
+        nodesLeft -= std::min(nodesLeft, now.nodes);
     }
     if (now.outcome == solver::Outcome::won) {
         QuestionAnswer answer {SolverNotifier::Winnable,
@@ -125,7 +130,9 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
     }
     if (now.outcome == solver::Outcome::undecided) {
         if (!(stop && stop->load()))
-            qCWarning(lcSolver, "the question was not decided within its %lld ms",
+            qCWarning(lcSolver,
+                "the question was not decided within its %llu positions or its %lld ms",
+                static_cast<unsigned long long>(solver::questionNodeBudget),
                 qlonglong(budget.count()));
         return {SolverNotifier::Undecided, QStringLiteral("Could not decide in time"), 0};
     }
@@ -139,8 +146,9 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
         if (!previous)
             return {SolverNotifier::NotWinnable, QStringLiteral("This deal cannot be won"), 0};
         earlier = std::move(*previous);
-        solver::Solver step(solver::Budget {0, remaining(), std::size_t {64} << 20});
+        solver::Solver step(remaining());
         const solver::Result result = step.solve(earlier, stop);
+        nodesLeft -= std::min(nodesLeft, result.nodes);
         if (result.outcome == solver::Outcome::won && forMove) {
             return {SolverNotifier::NoLongerWinnable,
                 back == 1 ? QStringLiteral("No move wins any more — it was winnable 1 move ago")
@@ -158,8 +166,9 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
             if (!(stop && stop->load()))
                 qCWarning(lcSolver,
                     "the walk back was not decided %d moves back within the "
-                    "question's %lld ms; the answer names no move",
-                    back, qlonglong(budget.count()));
+                    "question's %llu positions or its %lld ms; the answer names no move",
+                    back, static_cast<unsigned long long>(solver::questionNodeBudget),
+                    qlonglong(budget.count()));
             return {SolverNotifier::NoLongerWinnable,
                 forMove ? QStringLiteral("No move wins any more")
                         : QStringLiteral("No longer winnable"),
@@ -258,7 +267,8 @@ void SolverNotifier::watchMove()
     const quint64 generation = m_watchGeneration;
     setCheckingMove(true);
     m_pool.start([this, state, stop, generation, budget = m_watchBudget] {
-        solver::Solver solver(solver::Budget {0, budget, std::size_t {64} << 20});
+        solver::Solver solver(
+            solver::Budget {solver::watchNodeBudget, budget, solver::questionMemoryBudget});
         bool lostWin = false;
         const solver::Outcome now = solver.solve(*state, stop.get()).outcome;
         bool undecided = now == solver::Outcome::undecided;
@@ -271,8 +281,9 @@ void SolverNotifier::watchMove()
         }
         if (undecided && !stop->load())
             qCWarning(lcSolver,
-                "the check after a move was not decided within %lld ms; no "
-                "warning is given",
+                "the check after a move was not decided within %llu positions or %lld ms; "
+                "no warning is given",
+                static_cast<unsigned long long>(solver::watchNodeBudget),
                 qlonglong(budget.count()));
         QMetaObject::invokeMethod(
             this,

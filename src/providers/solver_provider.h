@@ -46,10 +46,13 @@ public:
     };
     Q_ENUM(Answer)
 
-    /// Time for one "Can I still win?" question, the walk back through the moves included.
-    static constexpr std::chrono::milliseconds defaultQuestionBudget {3000};
-    /// Time for each of the two checks after a move (the new position, then the one before).
-    static constexpr std::chrono::milliseconds defaultWatchBudget {2000};
+    /// The wall-clock ceiling of one "Can I still win?" question, the walk back through the
+    /// moves included. The answer comes from a budget of positions (solver::questionNodeBudget),
+    /// the same on any machine; this only keeps a very busy machine from thinking for ever.
+    static constexpr std::chrono::milliseconds defaultQuestionBudget {30000};
+    /// The ceiling of each of the two checks after a move (the new position, then the one
+    /// before); each is allowed solver::watchNodeBudget positions.
+    static constexpr std::chrono::milliseconds defaultWatchBudget {20000};
 
     explicit SolverNotifier(GameNotifier &game, QObject *parent = nullptr);
     ~SolverNotifier() override;
@@ -72,7 +75,7 @@ public:
     Q_INVOKABLE void askWinningMove();
     /// Drops the question being worked on: no answer comes.
     Q_INVOKABLE void cancelQuestion();
-    /// Changes the time a question may take (tests on a busy machine give it more).
+    /// Changes the wall-clock ceiling of a question (tests on a busy machine give it more).
     Q_INVOKABLE void setQuestionBudgetMs(int ms)
     {
         m_questionBudget = std::chrono::milliseconds(ms);
@@ -82,7 +85,7 @@ public:
     /// won, and then says so with answered(LostByMove, …, 1). Silent when either check is
     /// undecided in time; the next change of the game cancels the check.
     void setWatchMoves(bool on);
-    /// Changes the time each check after a move may take (tests on a busy machine give more).
+    /// Changes the ceiling of each check after a move (tests on a busy machine give more).
     Q_INVOKABLE void setWatchBudgetMs(int ms) { m_watchBudget = std::chrono::milliseconds(ms); }
     /// Undoes `moves` moves (the movesAgo of a NoLongerWinnable answer).
     Q_INVOKABLE void undoMoves(int moves);

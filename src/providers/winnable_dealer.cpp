@@ -36,7 +36,8 @@ void WinnableDealer::deal()
         int attempts = 0;
         bool proved = false;
         {
-            solver::Solver solver(solver::Budget {0, dealBudget, std::size_t {64} << 20});
+            solver::Solver solver(
+                solver::Budget {solver::dealNodeBudget, dealBudget, solver::questionMemoryBudget});
             for (; attempts < mostAttempts && !stop->load() && !proved; ++attempts) {
                 GameState candidate = draw();
                 proved = solver.solve(candidate, stop.get()).outcome == solver::Outcome::won;
@@ -47,9 +48,10 @@ void WinnableDealer::deal()
         releaseFreeMemory();
         if (!proved && !stop->load())
             qCWarning(lcSolver,
-                "no deal of %d drawn was proved winnable in %lld ms each; the "
-                "last one is played",
-                attempts, qlonglong(dealBudget.count()));
+                "no deal of %d drawn was proved winnable in %llu positions or %lld ms "
+                "each; the last one is played",
+                attempts, static_cast<unsigned long long>(solver::dealNodeBudget),
+                qlonglong(dealBudget.count()));
         auto shared = std::make_shared<std::optional<GameState>>(std::move(deal));
         QMetaObject::invokeMethod(
             this,

@@ -23,8 +23,9 @@ class WinnableDealer : public QObject
     Q_PROPERTY(bool dealing READ dealing NOTIFY dealingChanged)
 
 public:
-    /// Time for each deal tried.
-    static constexpr std::chrono::milliseconds dealBudget {1000};
+    /// The wall-clock ceiling of each deal tried; what decides is a budget of positions
+    /// (solver::dealNodeBudget), the same on any machine.
+    static constexpr std::chrono::milliseconds dealBudget {10000};
     /// Deals tried at most: nearly every deal is winnable, and the cap only guards against a
     /// solver that cannot decide, in which case the last deal drawn is played.
     static constexpr int mostAttempts = 50;

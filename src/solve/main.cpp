@@ -1,6 +1,7 @@
 // quillmar-solve: decides numbered deals from the command line.
 //
-//   quillmar-solve --deals 1-100000 --jobs N [--budget-ms B] [--print] [--line]
+//   quillmar-solve --deals 1-100000 --jobs N [--budget-nodes N] [--budget-ms B] [--print]
+//                  [--line]
 //
 // Answers are reported in deal order as they come, so a range of any length, up to every deal
 // there is, runs in the same few megabytes.
@@ -29,15 +30,36 @@ using namespace quillmar::solver;
 
 namespace {
 
+// The deals to solve: ascending ranges that do not overlap, e.g. 109,445,1000-2000.
+struct DealRange
+{
+    std::int64_t first;
+    std::int64_t last;
+};
+
 struct Args
 {
-    std::int64_t first = 1;
-    std::int64_t last = 1000;
+    std::vector<DealRange> deals;
+    std::int64_t dealCount = 0;
     int jobs = 1;
-    // Milliseconds; past what the clock can count (about 9.2e12) it means no limit.
-    std::int64_t budgetMs = 10000;
+    // Positions a deal may expand; 0 is no limit. The default: the same answers on every
+    // machine.
+    std::uint64_t budgetNodes = cliNodeBudget;
+    // Milliseconds, 0 for none; past what the clock can count (about 9.2e12) it means no limit.
+    std::int64_t budgetMs = 0;
     bool print = false;
     bool line = false;
+
+    // The deal number at `index` of the whole list (0 is the first deal of the first range).
+    [[nodiscard]] std::int64_t dealAt(std::int64_t index) const
+    {
+        for (const DealRange &r : deals) {
+            if (index <= r.last - r.first)
+                return r.first + index;
+            index -= r.last - r.first + 1;
+        }
+        return -1;
+    }
 };
 
 bool parseInt(std::string_view text, std::int64_t &out)
@@ -59,15 +81,21 @@ int usage(const char *message)
     if (message)
         std::fprintf(stderr, "quillmar-solve: %s\n", message);
     std::fprintf(stderr,
-        "usage: quillmar-solve --deals FIRST-LAST --jobs N [--budget-ms B] [--print] [--line]\n"
-        "  --deals      deal numbers to solve, e.g. 1-1000 or 617 (1 to %lld)\n"
-        "  --jobs       solver threads (default 1)\n"
-        "  --budget-ms  time allowed per deal before it counts as undecided (default 10000)\n"
-        "  --print      print every deal (13 columns, bottom card first) with its answer\n"
-        "  --line       print every deal's answer and, when won, its winning line, one move\n"
-        "               a line, columns counted from 1: \"col 3 -> col 8\",\n"
-        "               \"col 5 -> foundation hearts\", \"foundation spades -> col 2\"\n",
-        static_cast<long long>(lastDealNumber));
+        "usage: quillmar-solve --deals FIRST-LAST --jobs N [--budget-nodes N] [--budget-ms B]\n"
+        "                      [--print] [--line]\n"
+        "  --deals         deal numbers to solve, e.g. 1-1000, 617 or 109,445,700-800\n"
+        "                  (ascending, 1 to %lld)\n"
+        "  --jobs          solver threads (default 1)\n"
+        "  --budget-nodes  positions a deal may expand before it counts as undecided\n"
+        "                  (default %llu, or no limit when only --budget-ms is given);\n"
+        "                  the answers are the same on every machine\n"
+        "  --budget-ms     time allowed per deal before it counts as undecided (default: none);\n"
+        "                  the answers then depend on the machine and its load\n"
+        "  --print         print every deal (13 columns, bottom card first) with its answer\n"
+        "  --line          print every deal's answer and, when won, its winning line, one move\n"
+        "                  a line, columns counted from 1: \"col 3 -> col 8\",\n"
+        "                  \"col 5 -> foundation hearts\", \"foundation spades -> col 2\"\n",
+        static_cast<long long>(lastDealNumber), static_cast<unsigned long long>(cliNodeBudget));
     return 2;
 }
 
@@ -177,6 +205,7 @@ struct DealAnswer
 {
     Outcome outcome = Outcome::undecided;
     std::chrono::nanoseconds time {0};
+    std::uint64_t nodes = 0;
     std::size_t moveCount = 0;
     std::vector<Move> moves; // kept only for --line
 };
@@ -187,30 +216,48 @@ int main(int argc, char **argv)
 {
     Args args;
     bool haveDeals = false;
+    bool haveNodes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto value = [&]() -> std::string_view { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--deals") {
-            const std::string_view v = value();
-            const auto dash = v.find('-');
-            std::int64_t first, last;
-            if (dash == std::string_view::npos) {
-                if (!parseInt(v, first))
-                    return usage("--deals needs FIRST-LAST or one number");
-                last = first;
-            } else if (!parseInt(v.substr(0, dash), first) || !parseInt(v.substr(dash + 1), last)) {
-                return usage("--deals needs FIRST-LAST or one number");
-            }
-            if (first < firstDealNumber || last > lastDealNumber || first > last)
-                return usage("deal numbers out of range");
-            args.first = first;
-            args.last = last;
+            std::string_view v = value();
+            args.deals.clear();
+            args.dealCount = 0;
+            do {
+                const auto comma = v.find(',');
+                const std::string_view item = v.substr(0, comma);
+                v = comma == std::string_view::npos ? std::string_view {} : v.substr(comma + 1);
+                const auto dash = item.find('-');
+                std::int64_t first, last;
+                if (dash == std::string_view::npos) {
+                    if (!parseInt(item, first))
+                        return usage("--deals needs FIRST-LAST, one number or a list of them");
+                    last = first;
+                } else if (!parseInt(item.substr(0, dash), first)
+                    || !parseInt(item.substr(dash + 1), last)) {
+                    return usage("--deals needs FIRST-LAST, one number or a list of them");
+                }
+                if (first < firstDealNumber || last > lastDealNumber || first > last)
+                    return usage("deal numbers out of range");
+                // Answers are reported in deal order, so the list must be too.
+                if (!args.deals.empty() && first <= args.deals.back().last)
+                    return usage("--deals must list deal numbers in ascending order, each once");
+                args.deals.push_back({first, last});
+                args.dealCount += last - first + 1;
+            } while (!v.empty());
             haveDeals = true;
         } else if (a == "--jobs") {
             std::int64_t jobs;
             if (!parseInt(value(), jobs) || jobs < 1 || jobs > 256)
                 return usage("--jobs needs a number from 1 to 256");
             args.jobs = static_cast<int>(jobs);
+        } else if (a == "--budget-nodes") {
+            std::int64_t nodes;
+            if (!parseInt(value(), nodes) || nodes < 1)
+                return usage("--budget-nodes needs a positive number of at most 18 digits");
+            args.budgetNodes = static_cast<std::uint64_t>(nodes);
+            haveNodes = true;
         } else if (a == "--budget-ms") {
             std::int64_t ms;
             if (!parseInt(value(), ms) || ms < 1)
@@ -229,20 +276,30 @@ int main(int argc, char **argv)
     }
     if (!haveDeals)
         return usage("--deals is required");
+    // A time budget alone is what it always was: the deal's whole allowance.
+    if (args.budgetMs != 0 && !haveNodes)
+        args.budgetNodes = 0;
 
     // Workers take deal numbers one by one and hand in their answers; the answers are
     // reported in deal order as soon as every earlier deal has been: printed when asked for,
     // then counted. Only the answers that finished ahead of a slower deal wait in memory.
-    std::atomic<std::int64_t> nextDeal {args.first};
+    std::atomic<std::int64_t> nextDeal {0};
     std::mutex reportLock;
-    std::map<std::int64_t, DealAnswer> waiting;
-    std::int64_t nextToReport = args.first;
+    std::map<std::int64_t, DealAnswer> waiting; // by index in the list of deals
+    std::int64_t nextToReport = 0;
     std::uint64_t won = 0, lost = 0, undecided = 0;
+    std::uint64_t totalNodes = 0, mostNodes = 0;
+    std::int64_t mostNodesDeal = 0;
     TimeHistogram times;
     DealList lostDeals, undecidedDeals;
 
     auto report = [&](std::int64_t number, const DealAnswer &answer) {
         times.add(answer.time);
+        totalNodes += answer.nodes;
+        if (answer.nodes > mostNodes || mostNodesDeal == 0) {
+            mostNodes = answer.nodes;
+            mostNodesDeal = number;
+        }
         switch (answer.outcome) {
         case Outcome::won:
             ++won;
@@ -283,12 +340,15 @@ int main(int argc, char **argv)
 
     auto worker = [&] {
         Budget budget;
+        budget.maxNodes = args.budgetNodes;
         budget.maxTime = std::chrono::milliseconds(args.budgetMs);
+        budget.maxMemoryBytes = cliMemoryBudget;
         Solver solver(budget);
         for (;;) {
-            const std::int64_t number = nextDeal.fetch_add(1);
-            if (number > args.last)
+            const std::int64_t index = nextDeal.fetch_add(1);
+            if (index >= args.dealCount)
                 return;
+            const std::int64_t number = args.dealAt(index);
             const auto columns = numberedDealColumns(number);
             std::array<std::string, columnCount> text;
             for (int c = 0; c < columnCount; ++c) {
@@ -298,15 +358,15 @@ int main(int argc, char **argv)
             const Position start = *Position::make(text, {0, 0, 0, 0});
             const auto t0 = std::chrono::steady_clock::now();
             Result result = solver.solve(start);
-            DealAnswer answer {
-                result.outcome, std::chrono::steady_clock::now() - t0, result.moves.size(), {}};
+            DealAnswer answer {result.outcome, std::chrono::steady_clock::now() - t0, result.nodes,
+                result.moves.size(), {}};
             if (args.line)
                 answer.moves = std::move(result.moves);
             std::lock_guard lock(reportLock);
-            waiting.emplace(number, std::move(answer));
+            waiting.emplace(index, std::move(answer));
             for (auto it = waiting.begin(); it != waiting.end() && it->first == nextToReport;
                  it = waiting.erase(it)) {
-                report(it->first, it->second);
+                report(args.dealAt(it->first), it->second);
                 ++nextToReport;
             }
         }
@@ -320,13 +380,21 @@ int main(int argc, char **argv)
     const double wall
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const std::uint64_t count = static_cast<std::uint64_t>(args.last - args.first + 1);
+    const auto count = static_cast<std::uint64_t>(args.dealCount);
     auto share = [&](std::uint64_t n) {
         return 100.0 * static_cast<double>(n) / static_cast<double>(count);
     };
-    std::printf("deals %lld-%lld (%llu), %d job(s), budget %lld ms per deal\n",
-        static_cast<long long>(args.first), static_cast<long long>(args.last),
-        static_cast<unsigned long long>(count), args.jobs, static_cast<long long>(args.budgetMs));
+    std::string budget;
+    if (args.budgetNodes != 0)
+        budget = std::to_string(args.budgetNodes) + " positions";
+    if (args.budgetMs != 0)
+        budget += (budget.empty() ? "" : " and ") + std::to_string(args.budgetMs) + " ms";
+    if (budget.empty())
+        budget = "no limit";
+    std::printf("deals %lld-%lld (%llu), %d job(s), budget %s per deal\n",
+        static_cast<long long>(args.deals.front().first),
+        static_cast<long long>(args.deals.back().last), static_cast<unsigned long long>(count),
+        args.jobs, budget.c_str());
     std::printf("won          %llu (%.3f %%)\n", static_cast<unsigned long long>(won), share(won));
     std::printf(
         "proved lost  %llu (%.3f %%)\n", static_cast<unsigned long long>(lost), share(lost));
@@ -334,6 +402,9 @@ int main(int argc, char **argv)
         share(undecided));
     std::printf("time per deal: median %.3f ms, 95th percentile %.3f ms, max %.3f ms\n",
         times.percentileMs(0.5), times.percentileMs(0.95), times.percentileMs(1.0));
+    std::printf("positions expanded: %llu in all, at most %llu (deal %lld)\n",
+        static_cast<unsigned long long>(totalNodes), static_cast<unsigned long long>(mostNodes),
+        static_cast<long long>(mostNodesDeal));
     std::printf(
         "peak memory  %.1f MB\n", static_cast<double>(peakMemoryBytes()) / (1024.0 * 1024.0));
     std::printf("wall time    %.1f s\n", wall);

@@ -263,8 +263,17 @@ Solver::Stop Solver::search(
         m_heap.push_back({distance(p, m_weights, m_noise), index});
         std::push_heap(m_heap.begin(), m_heap.end());
     };
-    auto memoryUsed = [&] {
+    // What the process holds (the vectors' capacities, which grow differently with each
+    // standard library), for the record of the peak.
+    auto memoryHeld = [&] {
         return m_nodes.capacity() * sizeof(Node) + m_heap.capacity() * sizeof(HeapEntry)
+            + m_table.size() * sizeof(Key);
+    };
+    // What the budget counts: the positions stored and the table's slots, the same figure for
+    // the same search on every machine and with every standard library, so that running out
+    // of memory ends a search at the same position everywhere.
+    auto memoryCounted = [&] {
+        return m_nodes.size() * sizeof(Node) + m_heap.size() * sizeof(HeapEntry)
             + m_table.size() * sizeof(Key);
     };
 
@@ -284,9 +293,8 @@ Solver::Stop Solver::search(
             if ((stop && stop->load(std::memory_order_relaxed))
                 || std::chrono::steady_clock::now() >= m_deadline)
                 return Stop::budget;
-            const std::size_t used = memoryUsed();
-            m_peakBytes = std::max(m_peakBytes, used);
-            if (used > m_budget.maxMemoryBytes)
+            m_peakBytes = std::max(m_peakBytes, memoryHeld());
+            if (memoryCounted() > m_budget.maxMemoryBytes)
                 return Stop::budget;
         }
         if (m_nodeLimit != 0 && result.nodes >= m_nodeLimit)
@@ -306,7 +314,7 @@ Solver::Stop Solver::search(
                 makeSafeMoves(child, nullptr);
             if (child.isWon()) {
                 reconstruct(index, scored[i].move);
-                m_peakBytes = std::max(m_peakBytes, memoryUsed());
+                m_peakBytes = std::max(m_peakBytes, memoryHeld());
                 return Stop::found;
             }
             if (!remember(child.key())) {
@@ -322,7 +330,7 @@ Solver::Stop Solver::search(
             push(child, index, scored[i].move);
         }
     }
-    m_peakBytes = std::max(m_peakBytes, memoryUsed());
+    m_peakBytes = std::max(m_peakBytes, memoryHeld());
     return Stop::exhausted;
 }
 
@@ -373,14 +381,14 @@ bool Solver::reserveTable()
 
 void Solver::clearTable()
 {
-    if (m_table.size() > 4 * initialTableSlots) {
-        // A large table from an earlier hard position: start small again rather than clear
-        // megabytes for an easy one.
-        m_table.assign(initialTableSlots, Key {});
+    // Every pass starts from a table of the same size, whatever the solves before it left:
+    // the table's size counts against the memory budget, and a search must end at the same
+    // position every time.
+    m_table.assign(initialTableSlots, Key {});
+    // A large table from an earlier hard position: give its memory back rather than keep
+    // megabytes for easy ones.
+    if (m_table.capacity() > 4 * initialTableSlots)
         m_table.shrink_to_fit();
-    } else {
-        std::fill(m_table.begin(), m_table.end(), Key {});
-    }
     // The store of positions to expand likewise.
     if (m_nodes.capacity() > 4 * initialTableSlots) {
         std::vector<Node>().swap(m_nodes);

@@ -31,6 +31,24 @@ struct Budget
     std::size_t maxMemoryBytes = std::size_t {64} << 20;
 };
 
+// The budgets the program uses. Each is a number of positions (and of bytes), never of
+// milliseconds, so that a question gets the same answer on a fast machine, a slow one and a
+// busy one; the interface adds a wall-clock ceiling only as a safety net (see docs/SOLVER.md
+// for the figures and how they were chosen).
+//
+// quillmar-solve's default: at most about 10 s of one core here for a deal that spends it all
+// (deals 1077 and 1474 still do, undecided).
+inline constexpr std::uint64_t cliNodeBudget = 1500000;
+inline constexpr std::size_t cliMemoryBudget = std::size_t {256} << 20;
+// One question of the game ("Can I still win?", "Show a Winning Move", each with its walk
+// back to the last winnable position) and each of the two checks after a move: about as much
+// as the 2 to 3 s of wall time the game used to allow on an idle machine here.
+inline constexpr std::uint64_t questionNodeBudget = 600000;
+inline constexpr std::uint64_t watchNodeBudget = 400000;
+// One deal drawn for "Winnable deals only" (up to 50 are drawn).
+inline constexpr std::uint64_t dealNodeBudget = 200000;
+inline constexpr std::size_t questionMemoryBudget = std::size_t {64} << 20;
+
 struct Options
 {
     // false: a plain search of every reachable position under the game's own rules, with no

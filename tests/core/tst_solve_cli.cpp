@@ -4,6 +4,7 @@
 
 #include "engine/game_engine.h"
 #include "solver/numbered_deal.h"
+#include "solver/solver.h"
 
 // quillmar-solve run as its users run it: the whole range of deal numbers, budgets of any
 // length, and winning lines that anyone can replay from the printed text alone.
@@ -150,6 +151,78 @@ private slots:
             QVERIFY2(out.contains(expected), out.constData());
         else
             QVERIFY(solve.readAllStandardError().contains("--budget-ms"));
+    }
+
+    // A budget of positions, alone or with a time budget; lists of deals; what is refused.
+    void budgetsAndDealLists_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArrayList>("expected"); // in the output, or the error when refused
+        QTest::addRow("the default is positions")
+            << QStringList {"--deals", "1"} << 0
+            << QByteArrayList {"budget " + QByteArray::number(qulonglong(solver::cliNodeBudget))
+                       + " positions per deal",
+                   "won          1 (100.000 %)"};
+        QTest::addRow("too few positions")
+            << QStringList {"--deals", "3", "--budget-nodes", "100"} << 0
+            << QByteArrayList {"budget 100 positions per deal", "undecided    1 (100.000 %)",
+                   "positions expanded: 100 in all, at most 100 (deal 3)"};
+        QTest::addRow("positions and time")
+            << QStringList {"--deals", "3", "--budget-nodes", "100000", "--budget-ms", "600000"}
+            << 0
+            << QByteArrayList {
+                   "budget 100000 positions and 600000 ms per deal", "won          1 (100.000 %)"};
+        QTest::addRow("time alone") << QStringList {"--deals", "1", "--budget-ms", "60000"} << 0
+                                    << QByteArrayList {"budget 60000 ms per deal"};
+        QTest::addRow("a list of deals")
+            << QStringList {"--deals", "109,445,700-702,788"} << 0
+            << QByteArrayList {"deals 109-788 (6)", "proved lost  3 (50.000 %)",
+                   "proved lost deals: 109 445 788"};
+        QTest::addRow("zero positions") << QStringList {"--deals", "1", "--budget-nodes", "0"} << 2
+                                        << QByteArrayList {"--budget-nodes"};
+        QTest::addRow("a list out of order")
+            << QStringList {"--deals", "445,109"} << 2 << QByteArrayList {"ascending"};
+        QTest::addRow("a deal twice")
+            << QStringList {"--deals", "100-200,200"} << 2 << QByteArrayList {"ascending"};
+        QTest::addRow("an empty item")
+            << QStringList {"--deals", "1,,3"} << 2 << QByteArrayList {"--deals needs"};
+    }
+
+    void budgetsAndDealLists()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArrayList, expected);
+        QProcess solve;
+        solve.start(solvePath, options);
+        QVERIFY(solve.waitForFinished(120000));
+        QCOMPARE(solve.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(solve.exitCode(), exitCode);
+        const QByteArray out
+            = exitCode == 0 ? solve.readAllStandardOutput() : solve.readAllStandardError();
+        for (const QByteArray &text : expected)
+            QVERIFY2(out.contains(text), out.constData());
+    }
+
+    // With a budget of positions the answers and lines are the same whatever the clock allows
+    // and however many jobs share the work.
+    void nodeBudgetGivesTheSameLines()
+    {
+        auto run = [](const QStringList &extra) {
+            QProcess solve;
+            solve.start(solvePath,
+                QStringList {"--deals", "1-30", "--budget-nodes", "3000", "--line"} + extra);
+            if (!solve.waitForFinished(120000) || solve.exitCode() != 0)
+                return QByteArray();
+            const QByteArray out = solve.readAllStandardOutput();
+            // The summary's times differ from run to run; the answers and lines come first.
+            return out.left(out.indexOf("deals 1-30"));
+        };
+        const QByteArray once = run({"--jobs", "1"});
+        QVERIFY(once.contains(": won in "));
+        QVERIFY(once.contains(": undecided"));
+        QCOMPARE(run({"--jobs", "2", "--budget-ms", "3600000"}), once);
     }
 
     // The printed winning lines, read back as plain text, win their deals in the game.

@@ -380,7 +380,7 @@ private slots:
     // The answers for numbered deals, replayed through the game's engine.
     void numberedDealsReplayThroughTheEngine()
     {
-        Solver solver(Budget {0, std::chrono::milliseconds(300), std::size_t {64} << 20});
+        Solver solver(Budget {questionNodeBudget, {}, questionMemoryBudget});
         int won = 0;
         for (int n = 1; n <= 300; ++n) {
             const GameState deal = numberedDeal(n);
@@ -425,6 +425,53 @@ private slots:
         const Result result = solver.solve(deal);
         QCOMPARE(result.outcome, Outcome::won);
         QCOMPARE(replayThroughEngine(deal, result.moves), QString());
+    }
+
+    // A node budget decides the answer, whatever the clock: the same outcome, the same number
+    // of positions and the same line with no time limit and with an hour, from a fresh solver
+    // and from one that has searched before. The memory budget counts
+    // the same way, so running out of it also ends the search at the same position.
+    void nodeBudgetAnswersTheSameWhateverTheClock_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<qulonglong>("nodes");
+        QTest::addColumn<qulonglong>("memory");
+        QTest::addColumn<Outcome>("outcome");
+        const qulonglong plenty = qulonglong(64) << 20;
+        QTest::addRow("won by the first pass")
+            << 1 << qulonglong(questionNodeBudget) << plenty << Outcome::won;
+        QTest::addRow("won by a restart") << 3 << qulonglong(100000) << plenty << Outcome::won;
+        QTest::addRow("nodes spent") << 3 << qulonglong(2000) << plenty << Outcome::undecided;
+        // Lost only after a complete search of a few thousand positions.
+        QTest::addRow("lost by the search")
+            << 1335 << qulonglong(questionNodeBudget) << plenty << Outcome::lost;
+        // Its complete search holds about 0.9 MB at its peak; 700 KB ends it part of the way.
+        QTest::addRow("memory spent")
+            << 1335 << qulonglong(questionNodeBudget) << qulonglong(700000) << Outcome::undecided;
+    }
+
+    void nodeBudgetAnswersTheSameWhateverTheClock()
+    {
+        QFETCH(int, number);
+        QFETCH(qulonglong, nodes);
+        QFETCH(qulonglong, memory);
+        QFETCH(Outcome, outcome);
+        const Position start = *Position::fromGameState(numberedDeal(number));
+        Solver fresh(Budget {nodes, {}, std::size_t(memory)});
+        const Result a = fresh.solve(start);
+        QCOMPARE(a.outcome, outcome);
+        QVERIFY(a.nodes > 0);
+        QVERIFY(a.nodes <= nodes);
+
+        Solver used(Budget {nodes, std::chrono::hours(1), std::size_t(memory)});
+        // A solver that has searched another deal first starts from the same tables.
+        (void)used.solve(*Position::fromGameState(numberedDeal(20)));
+        const Result b = used.solve(start);
+        QCOMPARE(b.outcome, a.outcome);
+        QCOMPARE(b.nodes, a.nodes);
+        QCOMPARE(b.moves, a.moves);
+        if (outcome == Outcome::won)
+            QCOMPARE(replayThroughEngine(numberedDeal(number), a.moves), QString());
     }
 
     void randomStreamIsSplitMix64()
