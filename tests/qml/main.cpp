@@ -22,6 +22,7 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "providers/language_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
@@ -336,12 +337,15 @@ public Q_SLOTS:
         m_providers = std::make_unique<Providers>(
             m_store.get(), [played] { return std::make_unique<RecordingAudioPlayer>(played); });
         Providers::setInstance(m_providers.get());
+        // The language as the game starts it (English here: the tests run with LANGUAGE=en).
+        static_cast<void>(m_providers->language());
         m_support = std::make_unique<TestSupport>(m_store.get(), folder, m_providers.get(), played);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         setupApplication(engine);
+        m_providers->language()->addEngine(engine);
         qmlRegisterSingletonInstance("QuillmarTest", 1, 0, "TestSupport", m_support.get());
         // Pages come and go at once: no test here is about the page transitions, and waiting
         // for them made up much of the suites' time. The game keeps them.
