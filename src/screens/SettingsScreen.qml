@@ -228,10 +228,13 @@ Page {
                 ComboBox {
                     id: languageBox
 
-                    readonly property var choices: [
+                    readonly property var choices: {
                         //: The first entry of the language list: follow the computer's language.
-                        { code: "", name: qsTr("System default") }
-                    ].concat(LanguageNotifier.languages)
+                        const list = [{ code: "", name: qsTr("System default") }]
+                        for (const language of LanguageNotifier.languages)
+                            list.push(language)
+                        return list
+                    }
 
                     objectName: "languageBox"
                     anchors.left: parent.left
