@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import Quillmar
 import QuillmarTest
@@ -40,8 +39,14 @@ Item {
             return found
         }
 
+        // The row of `code` in the language box, after "System default".
         function indexOf(code) {
-            return LanguageNotifier.languages.findIndex(language => language.code === code) + 1
+            const languages = LanguageNotifier.languages
+            for (let i = 0; i < languages.length; ++i) {
+                if (languages[i].code === code)
+                    return i + 1
+            }
+            return -1
         }
 
         function test_settingsRelabelsAtOnce_data() {
