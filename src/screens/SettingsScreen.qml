@@ -162,8 +162,8 @@ Page {
                 title: qsTr("Cards fit the window")
                 //: Explanation under the switch; %1, %2 and %3 are the keys that zoom in, out and back.
                 subtitle: qsTr("Cards grow with the window's width and height (%1, %2 and %3 zoom)")
-                          .arg(KeySequences.textOf("zoomIn").split(", ")[0], KeySequences.textOf("zoomOut"),
-                               KeySequences.textOf("zoomReset"))
+                          .arg(KeySequences.textOf("zoomIn").split(", ")[0]).arg(KeySequences.textOf("zoomOut"))
+                          .arg(KeySequences.textOf("zoomReset"))
                 on: PreferencesNotifier.cardsFitWindow
                 onSwitched: value => PreferencesNotifier.cardsFitWindow = value
             }

@@ -68,8 +68,8 @@ Page {
         { key: "Restart the deal (asks first)", keys: KeySequences.textOf("restartDeal"), action: qsTr("Restart the deal (asks first)") },
         { key: "Larger cards; smaller cards; the usual size",
           //: The three zoom keys, in the order of the action beside them.
-          keys: qsTr("%1; %2; %3").arg(KeySequences.textOf("zoomIn"), KeySequences.textOf("zoomOut"),
-                                       KeySequences.textOf("zoomReset")),
+          keys: qsTr("%1; %2; %3").arg(KeySequences.textOf("zoomIn")).arg(KeySequences.textOf("zoomOut"))
+                                  .arg(KeySequences.textOf("zoomReset")),
           action: qsTr("Larger cards; smaller cards; the usual size") },
         { key: "Game menu", keys: KeySequences.textOf("gameMenu"), action: qsTr("Game menu") },
         { key: "How to play", keys: KeySequences.textOf("help"), action: qsTr("How to play") },

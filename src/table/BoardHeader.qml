@@ -54,7 +54,7 @@ Item {
         Accessible.description: keysText
         // The keys that do the same follow the name.
         //: A button's tooltip: %1 its name, %2 its keys.
-        toolTipText: keysText.length > 0 ? qsTranslate("GameBoard", "%1 (%2)").arg(tip, keysText) : tip
+        toolTipText: keysText.length > 0 ? qsTranslate("GameBoard", "%1 (%2)").arg(tip).arg(keysText) : tip
         focusRing.gap: 1
         focusRing.radius: 6
     }

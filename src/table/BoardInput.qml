@@ -117,7 +117,7 @@ QtObject {
         const text = hint.toType === LocationType.Foundation
                    ? qsTranslate("GameBoard", "Move %1 to foundation").arg(hint.cardText)
                      //: The hint's message: %1 the card to move, %2 the card it goes onto ("7♣", "8♥").
-                   : qsTranslate("GameBoard", "Move %1 to %2").arg(hint.cardText, hint.targetText)
+                   : qsTranslate("GameBoard", "Move %1 to %2").arg(hint.cardText).arg(hint.targetText)
         board.messages.show(text, Theme.mint, 3000,
                             [input._cardArea(hint.fromType, hint.fromIndex),
                              input._cardArea(hint.toType, hint.toIndex)])

@@ -308,7 +308,7 @@ Item {
 
         AppToolTip {
             //: A button's tooltip: %1 its name, %2 its keys.
-            text: qsTr("%1 (%2)").arg(finishButton.text, KeySequences.textOf("finish"))
+            text: qsTr("%1 (%2)").arg(finishButton.text).arg(KeySequences.textOf("finish"))
             visible: finishButton.hovered || finishButton.visualFocus
         }
     }

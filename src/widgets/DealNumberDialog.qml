@@ -80,7 +80,7 @@ Dialog {
             //: Under the field: the number typed, as a deal's name.
             text: dialog.number > 0 ? qsTr("Deal #%1").arg(dialog.number)
                                       //: Under the empty field: the numbers a deal may have.
-                                    : qsTr("Enter a number from %1 to %2").arg(Format.grouped(1), Format.grouped(2147483647))
+                                    : qsTr("Enter a number from %1 to %2").arg(Format.grouped(1)).arg(Format.grouped(2147483647))
             color: Theme.lightText
             font.pixelSize: 12
             wrapMode: Text.Wrap
