@@ -245,7 +245,7 @@ Page {
                     model: choices
                     textRole: "name"
                     valueRole: "code"
-                    currentIndex: indexOfValue(LanguageNotifier.language)
+                    currentIndex: choices.findIndex(choice => choice.code === LanguageNotifier.language)
                     flat: true
                     Material.foreground: Theme.onPale
                     Accessible.name: qsTr("Language")
