@@ -15,12 +15,16 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-image-formats-plugins nlohmann-json3-dev libbenchmark-dev libsndfile1-dev libxcb1-dev
+    # translations: lupdate and lrelease, and Qt's own texts (key names, standard buttons)
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # run time: every QML module is its own package
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-templates
     qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qttest
     qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
+    # Japanese, Chinese and Korean letters, which the game's own fonts lack
+    fonts-noto-cjk
     # tests, screenshots and benchmarks
     xvfb xauth imagemagick xdotool hyperfine clang-format
     # fuzzing the stored-text readers: clang with libFuzzer and its sanitizer runtimes

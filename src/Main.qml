@@ -17,7 +17,7 @@ ApplicationWindow {
     minimumWidth: 400
     minimumHeight: 560
     visible: true
-    title: "Quillmar Solitaire"
+    title: qsTr("Quillmar Solitaire")
     color: Theme.paleBackground
 
     Material.theme: Material.Light

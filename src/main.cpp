@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "providers/language_provider.h"
 #include "providers/providers.h"
 #include "screens/app_setup.h"
 #include "services/free_memory.h"
@@ -133,9 +135,13 @@ int showStartupError(const QString &message)
 // game.
 QString storeErrorMessage(const QString &reason)
 {
-    return QStringLiteral("Quillmar Solitaire cannot start because its settings store cannot be "
-                          "opened.\n\n%1")
-        .arg(reason.isEmpty() ? QStringLiteral("The reason is unknown.") : reason);
+    //: The window shown when the game cannot start; %1 is a paragraph saying why.
+    return QCoreApplication::translate("Startup",
+        "Quillmar Solitaire cannot start because its settings store cannot be opened.\n\n%1")
+        .arg(reason.isEmpty()
+                //: Why the game cannot start, when nothing more is known.
+                ? QCoreApplication::translate("Startup", "The reason is unknown.")
+                : reason);
 }
 
 // What a second start says when the game already runs on this store but it cannot bring that
@@ -143,14 +149,16 @@ QString storeErrorMessage(const QString &reason)
 QString alreadyRunningMessage(const quillmar::SingleInstance &instance, bool otherComputer)
 {
     if (otherComputer) {
-        return QStringLiteral(
+        //: The window shown when the game cannot start; %1 the other computer's name, %2 a file.
+        return QCoreApplication::translate("Startup",
             "Quillmar Solitaire is already open on the computer \u201c%1\u201d, which shares "
             "this settings folder. Two games at once would overwrite each other's statistics "
             "and saved game: close it there, then start it here.\n\nIf it is no longer running "
             "there, delete the file %2 and start again.")
             .arg(instance.holderHost(), QDir::toNativeSeparators(instance.lockPath()));
     }
-    return QStringLiteral(
+    //: The window shown when a second start cannot reach the game already running.
+    return QCoreApplication::translate("Startup",
         "Quillmar Solitaire is already running, but it does not answer. Two games at once would "
         "overwrite each other's statistics and saved game: close the other one (or end it in "
         "the system's task manager), then start the game again.");
@@ -173,6 +181,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillmar.Solitaire"));
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The system's language until the store tells the player's choice: a window that says why
+    // the game cannot start speaks it too.
+    quillmar::LanguageNotifier::install(
+        quillmar::LanguageNotifier::resolve({}, QLocale::system().uiLanguages()));
     // Without a graphics card, Qt Quick's own renderer draws the game (see app_setup.h).
     quillmar::chooseSceneRendererForThisMachine();
 
@@ -209,10 +221,12 @@ int main(int argc, char *argv[])
     // The settings controller loads the stored sound and music flags and hands them to the
     // audio service, so that the music (if it is on) starts with the program.
     static_cast<void>(providers.settings());
+    static_cast<void>(providers.language());
     marks.providers = clock.elapsed();
 
     QQmlApplicationEngine engine;
     quillmar::setupApplication(&engine);
+    providers.language()->addEngine(&engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

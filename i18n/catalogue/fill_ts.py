@@ -3,8 +3,9 @@
 
 Usage: fill_ts.py LANG TS_FILE
 
-LANG names the language file beside this script (de, fr, pt_BR ...; en_plurals for the English
-plural forms). Every message of TS_FILE whose context and source text match a line of en.tsv
+LANG names the language file beside this script (de, fr, pt_BR ...). For en, every message
+is its own finished translation and the plural ones take their forms from en_plurals.tsv, so
+that the English file is complete and says "1 card" where the source alone would say "1 cards". Every message of TS_FILE whose context and source text match a line of en.tsv
 gets that line's translation from LANG.tsv: finished where the status is "done", otherwise
 marked unfinished. Messages the catalogue does not know are left as they are and listed, as
 are catalogue lines with no message in the file (texts the code does not pass to tr yet). The
@@ -45,7 +46,19 @@ def main() -> int:
         return 2
     lang, ts_path = sys.argv[1], Path(sys.argv[2])
     catalogue = read(HERE / "en.tsv")
-    translations = {row["id"]: row for row in read(HERE / f"{lang}.tsv")}
+    english = lang in ("en", "en_plurals")
+    if english:
+        lang = "en_plurals"
+        plural_forms = {row["id"]: row for row in read(HERE / "en_plurals.tsv")}
+        translations = {}
+        for row in catalogue:
+            if row["plural"] == "yes":
+                translations[row["id"]] = plural_forms.get(row["id"])
+            else:
+                translations[row["id"]] = {"translation": row["source"], "status": "done"}
+        translations = {k: v for k, v in translations.items() if v is not None}
+    else:
+        translations = {row["id"]: row for row in read(HERE / f"{lang}.tsv")}
     by_key = {(row["context"], unescape(row["source"])): row for row in catalogue
               if row["context"] not in NOT_QT}
 
@@ -83,6 +96,12 @@ def main() -> int:
             else:
                 translation.set("type", "unfinished")
 
+    # Everything filled is in the sources: the file keeps no obsolete or vanished texts.
+    for context in root.iter("context"):
+        for message in context.findall("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") in ("obsolete", "vanished"):
+                context.remove(message)
     body = ET.tostring(root, encoding="unicode")
     ts_path.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n",
                        encoding="utf-8")

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "providers/game_provider.h"
+#include "providers/language_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/saving_provider.h"
 #include "providers/settings_provider.h"
@@ -122,6 +123,13 @@ SettingsNotifier *Providers::settings()
     if (!m_settings)
         m_settings = std::make_unique<SettingsNotifier>(storageService(), audioService());
     return m_settings.get();
+}
+
+LanguageNotifier *Providers::language()
+{
+    if (!m_language)
+        m_language = std::make_unique<LanguageNotifier>(preferenceStore());
+    return m_language.get();
 }
 
 PreferencesNotifier *Providers::preferences()

@@ -11,6 +11,7 @@ namespace quillmar {
 class GameNotifier;
 class PreferenceStore;
 class PreferencesNotifier;
+class LanguageNotifier;
 class SavingNotifier;
 class SolverNotifier;
 class SelectionNotifier;
@@ -60,6 +61,9 @@ public:
     [[nodiscard]] WinnableDealer *winnableDealer();
     /// Tells the player when changes stop reaching the disk, and when they reach it again.
     [[nodiscard]] SavingNotifier *saving();
+    /// The language the game speaks, stored under its own key. Made at start-up by `main`, so
+    /// that the first screen already speaks it.
+    [[nodiscard]] LanguageNotifier *language();
 
 private:
     PreferenceStore *m_store;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<WinnableDealer> m_dealer;
     std::unique_ptr<SolverNotifier> m_solver;
     std::unique_ptr<SavingNotifier> m_saving;
+    std::unique_ptr<LanguageNotifier> m_language;
 };
 
 } // namespace quillmar

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "providers/game_provider.h"
+#include "providers/language_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/saving_provider.h"
@@ -101,6 +102,23 @@ public:
     static PreferencesNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::preferences);
+    }
+};
+
+// The engine asking is relabelled whenever the language changes.
+struct LanguageNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::LanguageNotifier)
+    QML_NAMED_ELEMENT(LanguageNotifier)
+    QML_SINGLETON
+
+public:
+    static LanguageNotifier *create(QQmlEngine *qmlEngine, QJSEngine *engine)
+    {
+        LanguageNotifier *language = sharedController(engine, &Providers::language);
+        language->addEngine(qmlEngine);
+        return language;
     }
 };
 

@@ -6,6 +6,7 @@
 namespace quillmar {
 
 class PreferenceStore;
+struct StoreProblem;
 
 /// What the player is told about saving. Play never waits for the store: when its changes stop
 /// reaching the disk the player is told once, with the reason, while the store keeps trying
@@ -33,7 +34,7 @@ Q_SIGNALS:
 
 private:
     void storeProblemChanged();
-    static QString failureNotice(const QString &problem);
+    static QString failureNotice(const StoreProblem &problem);
 
     PreferenceStore &m_store;
     bool m_saving = true;

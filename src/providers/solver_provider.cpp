@@ -1,5 +1,7 @@
 #include "providers/solver_provider.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "engine/game_engine.h"
@@ -18,36 +20,59 @@ QString cardName(const PlayingCard &card)
     return QString::fromStdString(card.shortName());
 }
 
-// "move 7♣ to 8♥", "move 7♣ to its foundation", "bring 7♣ down onto 8♥".
-QString describe(const GameState &state, const solver::Move &move)
+// The answer to "Can I still win?" that names the next move of a winning line: "Still
+// winnable: next, move 7♣ to 8♥", "... move 7♣ to its foundation", "... bring 7♣ down onto 8♥".
+QString nextMoveText(const GameState &state, const solver::Move &move)
 {
     const auto [from, to] = solver::toLocations(move);
     const PlayingCard *card = state.topCardPtr(from);
     if (!card)
         return {};
-    if (to.type == LocationType::foundation)
-        return QStringLiteral("move %1 to its foundation").arg(cardName(*card));
+    if (to.type == LocationType::foundation) {
+        //: The solver's answer; %1 is a card ("7♣").
+        return QCoreApplication::translate(
+            "quillmar::SolverNotifier", "Still winnable: next, move %1 to its foundation")
+            .arg(cardName(*card));
+    }
     const PlayingCard *target = state.topCardPtr(to);
     const QString onto = target ? cardName(*target) : QString();
-    if (from.type == LocationType::foundation)
-        return QStringLiteral("bring %1 down onto %2").arg(cardName(*card), onto);
-    return QStringLiteral("move %1 to %2").arg(cardName(*card), onto);
+    if (from.type == LocationType::foundation) {
+        //: The solver's answer; %1 a card on a foundation, %2 the column's top card it goes onto.
+        return QCoreApplication::translate(
+            "quillmar::SolverNotifier", "Still winnable: next, bring %1 down onto %2")
+            .arg(cardName(*card), onto);
+    }
+    //: The solver's answer; %1 a card, %2 the card it goes onto ("7♣", "8♥").
+    return QCoreApplication::translate(
+        "quillmar::SolverNotifier", "Still winnable: next, move %1 to %2")
+        .arg(cardName(*card), onto);
 }
 
-// "7♣ to 8♥", "7♣ to its foundation", "7♠ from its foundation to 8♥".
-QString describeWinningMove(const GameState &state, const solver::Move &move)
+// The answer to "Show a Winning Move": "Winning move: 7♣ to 8♥", "... 7♣ to its foundation",
+// "... 7♠ from its foundation to 8♥".
+QString winningMoveText(const GameState &state, const solver::Move &move)
 {
     const auto [from, to] = solver::toLocations(move);
     const PlayingCard *card = state.topCardPtr(from);
     if (!card)
         return {};
-    if (to.type == LocationType::foundation)
-        return QStringLiteral("%1 to its foundation").arg(cardName(*card));
+    if (to.type == LocationType::foundation) {
+        //: The solver's answer; %1 is a card ("7♣").
+        return QCoreApplication::translate(
+            "quillmar::SolverNotifier", "Winning move: %1 to its foundation")
+            .arg(cardName(*card));
+    }
     const PlayingCard *target = state.topCardPtr(to);
     const QString onto = target ? cardName(*target) : QString();
-    if (from.type == LocationType::foundation)
-        return QStringLiteral("%1 from its foundation to %2").arg(cardName(*card), onto);
-    return QStringLiteral("%1 to %2").arg(cardName(*card), onto);
+    if (from.type == LocationType::foundation) {
+        //: The solver's answer; %1 a card on a foundation, %2 the column's top card it goes onto.
+        return QCoreApplication::translate(
+            "quillmar::SolverNotifier", "Winning move: %1 from its foundation to %2")
+            .arg(cardName(*card), onto);
+    }
+    //: The solver's answer; %1 a card, %2 the card it goes onto ("7♣", "8♥").
+    return QCoreApplication::translate("quillmar::SolverNotifier", "Winning move: %1 to %2")
+        .arg(cardName(*card), onto);
 }
 
 struct QuestionAnswer
@@ -115,15 +140,14 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
     }
     if (now.outcome == solver::Outcome::won) {
         QuestionAnswer answer {SolverNotifier::Winnable,
-            forMove ? QStringLiteral("The game is won") : QStringLiteral("Still winnable"), 0};
+            forMove ? QCoreApplication::translate("quillmar::SolverNotifier", "The game is won")
+                    : QCoreApplication::translate("quillmar::SolverNotifier", "Still winnable"),
+            0};
         if (!now.moves.empty() && forMove) {
-            answer = {SolverNotifier::WinningMove,
-                QStringLiteral("Winning move: %1")
-                    .arg(describeWinningMove(state, now.moves.front())),
-                0, now.moves.front()};
+            answer = {SolverNotifier::WinningMove, winningMoveText(state, now.moves.front()), 0,
+                now.moves.front()};
         } else if (!now.moves.empty()) {
-            answer.text = QStringLiteral("Still winnable: next, %1")
-                              .arg(describe(state, now.moves.front()));
+            answer.text = nextMoveText(state, now.moves.front());
         }
         answer.line = std::move(now.moves);
         return answer;
@@ -134,7 +158,8 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
                 "the question was not decided within its %llu positions or its %lld ms",
                 static_cast<unsigned long long>(solver::questionNodeBudget),
                 qlonglong(budget.count()));
-        return {SolverNotifier::Undecided, QStringLiteral("Could not decide in time"), 0};
+        return {SolverNotifier::Undecided,
+            QCoreApplication::translate("quillmar::SolverNotifier", "Could not decide in time"), 0};
     }
 
     // Lost: walk back through the moves to the last position that could still be won. Once a
@@ -144,22 +169,25 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
         std::optional<GameState> previous = GameEngine::undo(earlier);
         // Back at the deal's first position, which is lost too: it never was winnable.
         if (!previous)
-            return {SolverNotifier::NotWinnable, QStringLiteral("This deal cannot be won"), 0};
+            return {SolverNotifier::NotWinnable,
+                QCoreApplication::translate("quillmar::SolverNotifier", "This deal cannot be won"),
+                0};
         earlier = std::move(*previous);
         solver::Solver step(remaining());
         const solver::Result result = step.solve(earlier, stop);
         nodesLeft -= std::min(nodesLeft, result.nodes);
         if (result.outcome == solver::Outcome::won && forMove) {
             return {SolverNotifier::NoLongerWinnable,
-                back == 1 ? QStringLiteral("No move wins any more — it was winnable 1 move ago")
-                          : QStringLiteral("No move wins any more — it was winnable %1 moves ago")
-                                .arg(back),
+                //: "Show a Winning Move" on a lost game; %n moves back it could still be won.
+                QCoreApplication::translate("quillmar::SolverNotifier",
+                    "No move wins any more — it was winnable %n moves ago", nullptr, back),
                 back};
         }
         if (result.outcome == solver::Outcome::won) {
             return {SolverNotifier::NoLongerWinnable,
-                back == 1 ? QStringLiteral("No longer winnable — it was 1 move ago")
-                          : QStringLiteral("No longer winnable — it was %1 moves ago").arg(back),
+                //: "Can I still win?" on a lost game; %n moves back it could still be won.
+                QCoreApplication::translate("quillmar::SolverNotifier",
+                    "No longer winnable — it was %n moves ago", nullptr, back),
                 back};
         }
         if (result.outcome == solver::Outcome::undecided) {
@@ -170,8 +198,10 @@ QuestionAnswer answerQuestion(const GameState &state, std::chrono::milliseconds 
                     back, static_cast<unsigned long long>(solver::questionNodeBudget),
                     qlonglong(budget.count()));
             return {SolverNotifier::NoLongerWinnable,
-                forMove ? QStringLiteral("No move wins any more")
-                        : QStringLiteral("No longer winnable"),
+                forMove
+                    ? QCoreApplication::translate(
+                        "quillmar::SolverNotifier", "No move wins any more")
+                    : QCoreApplication::translate("quillmar::SolverNotifier", "No longer winnable"),
                 0};
         }
     }
@@ -292,7 +322,10 @@ void SolverNotifier::watchMove()
                     return; // the game has moved on since
                 setCheckingMove(false);
                 if (lostWin)
-                    Q_EMIT answered(LostByMove, QStringLiteral("That move lost the win"), 1);
+                    Q_EMIT answered(LostByMove,
+                        QCoreApplication::translate(
+                            "quillmar::SolverNotifier", "That move lost the win"),
+                        1);
             },
             Qt::QueuedConnection);
     });

@@ -176,7 +176,7 @@ Page {
             Item { width: 1; height: 16 }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Quillmar Solitaire"
+                text: qsTr("Quillmar Solitaire")
                 font.family: Theme.titleFont
                 font.pixelSize: 32
                 font.weight: Font.Bold
@@ -185,7 +185,8 @@ Page {
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Baker's Dozen"
+                //: The name of the patience (card game) this is, under the title: thirteen columns of four cards, built down regardless of suit.
+                text: qsTr("Baker's Dozen")
                 font.family: Theme.bodyFont
                 font.pixelSize: 18
                 font.weight: Font.Light
@@ -202,31 +203,36 @@ Page {
                 MenuButton {
                     objectName: "resumeButton"
                     visible: GameNotifier.resumable
-                    text: "Resume Game"
+                    //: Main menu button (verb): go back to the unfinished game.
+                    text: qsTr("Resume Game")
                     iconName: "filled/play_circle"
                     onClicked: menu.resumeGame()
                 }
                 MenuButton {
                     objectName: "newGameButton"
-                    text: "New Game"
+                    //: Main menu button, and the confirming button of the 'New Game?' question: start a new game (a new deal).
+                    text: qsTr("New Game")
                     iconName: "filled/play_arrow"
                     onClicked: menu.startNewGame()
                 }
                 MenuButton {
                     objectName: "statisticsButton"
-                    text: "Statistics"
+                    //: Main menu button: opens the statistics screen.
+                    text: qsTr("Statistics")
                     iconName: "filled/bar_chart"
                     onClicked: Router.push("/statistics")
                 }
                 MenuButton {
                     objectName: "tutorialButton"
-                    text: "How to Play"
+                    //: Main menu button: opens the rules and the help.
+                    text: qsTr("How to Play")
                     iconName: "outlined/help_outline"
                     onClicked: Router.push("/tutorial")
                 }
                 MenuButton {
                     objectName: "settingsButton"
-                    text: "Settings"
+                    //: Main menu button: opens the settings screen.
+                    text: qsTr("Settings")
                     iconName: "filled/settings"
                     onClicked: Router.push("/settings")
                 }
@@ -237,9 +243,11 @@ Page {
     Component {
         id: newGameDialogComponent
         ConfirmDialog {
-            title: "New Game?"
-            message: "Are you sure you want to start a new game? Your current progress will be lost."
-            confirmText: "New Game"
+            //: Title of the question asked before a new game replaces the unfinished one.
+            title: qsTr("New Game?")
+            message: qsTr("Are you sure you want to start a new game? Your current progress will be lost.")
+            //: Main menu button, and the confirming button of the 'New Game?' question: start a new game (a new deal).
+            confirmText: qsTr("New Game")
             onConfirmed: menu.launchNewGame()
         }
     }

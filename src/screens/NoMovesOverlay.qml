@@ -15,9 +15,11 @@ EndOfGameOverlay {
     signal newGameClicked()
 
     objectName: "noMovesOverlay"
-    leftText: "Undo"
+    //: Left button of the box shown when no move is left: take back the last move (verb).
+    leftText: qsTr("Undo")
     leftEnabled: overlay.canUndo
-    rightText: "New Game"
+    //: Right button of that box: start a new game at once.
+    rightText: qsTr("New Game")
     onLeftClicked: overlay.undoClicked()
     onRightClicked: overlay.newGameClicked()
 
@@ -30,7 +32,8 @@ EndOfGameOverlay {
     Item { width: 1; height: 16 }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "No Moves Left"
+        //: Title of that box: no column's top card can move any more.
+        text: qsTr("No Moves Left")
         color: Theme.lightText
         font.pixelSize: 28
         font.weight: Font.Bold
@@ -39,7 +42,8 @@ EndOfGameOverlay {
     Label {
         objectName: "placedText"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: overlay.placedCards + " of 52 cards placed"
+        //: How many cards reached the foundations.
+        text: qsTr("%n of 52 cards placed", "", overlay.placedCards)
         color: Theme.lightTextDim
         font.pixelSize: 16
     }
@@ -47,7 +51,8 @@ EndOfGameOverlay {
     Label {
         objectName: "movesText"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: overlay.moves + " moves"
+        //: How many moves the game took.
+        text: qsTr("%n moves", "", overlay.moves)
         color: Theme.lightTextDim
         font.pixelSize: 14
     }

@@ -36,9 +36,11 @@ ToolBar {
             Layout.preferredHeight: 48
             iconName: "filled/arrow_back"
             iconColor: Theme.onPale
-            toolTipText: "Back (" + bar.backKeysText + ")"
+            //: Tooltip of the back arrow; %1 is its keys ("Esc, Alt+Left").
+            toolTipText: qsTr("Back (%1)").arg(bar.backKeysText)
             onClicked: bar.backClicked()
-            Accessible.name: "Back"
+            //: Accessible name of the back arrow at the top left of the settings, statistics and help screens (go back to the previous screen).
+            Accessible.name: qsTr("Back")
             Accessible.description: bar.backKeysText
         }
         Label {

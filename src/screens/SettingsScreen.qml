@@ -12,6 +12,7 @@ Page {
 
     objectName: "settingsScreen"
     readonly property alias resetDialog: resetDialog
+    readonly property alias languageBox: languageBox
 
     component SwitchRow: Rectangle {
         id: row
@@ -89,7 +90,8 @@ Page {
     }
 
     header: ScreenTitleBar {
-        title: "Settings"
+        //: Title of the settings screen.
+        title: qsTr("Settings")
         onBackClicked: Router.pop()
     }
 
@@ -113,7 +115,8 @@ Page {
 
             Label {
                 objectName: "audioHeading"
-                text: "Audio"
+                //: Heading of the sound and music section.
+                text: qsTr("Audio")
                 color: Theme.deepTeal
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -121,22 +124,26 @@ Page {
             }
             SwitchRow {
                 objectName: "soundRow"
-                title: "Sound Effects"
-                subtitle: "Play sounds for card movements"
+                //: Title of a switch (one line, cut off beyond about 30 characters at the smallest window).
+                title: qsTr("Sound Effects")
+                subtitle: qsTr("Play sounds for card movements")
                 on: SettingsNotifier.soundEnabled
                 onSwitched: value => SettingsNotifier.setSoundEnabled(value)
             }
             SwitchRow {
                 objectName: "musicRow"
-                title: "Music"
-                subtitle: "Play background music"
+                //: Title of a switch (one line: about 30 characters at most).
+                title: qsTr("Music")
+                //: Explanation under the 'Music' switch (wraps).
+                subtitle: qsTr("Play background music")
                 on: SettingsNotifier.musicEnabled
                 onSwitched: value => SettingsNotifier.setMusicEnabled(value)
             }
             Item { width: 1; height: 16 }
             Label {
                 objectName: "tableHeading"
-                text: "Table"
+                //: Heading of the section about how the cards look and move: the card table (the playing area), not a table of data.
+                text: qsTr("Table")
                 color: Theme.deepTeal
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -144,39 +151,42 @@ Page {
             }
             SwitchRow {
                 objectName: "animateRow"
-                title: "Animate card moves"
-                subtitle: "Slide cards to their new place"
+                //: Title of a switch: cards slide to their new place instead of jumping there.
+                title: qsTr("Animate card moves")
+                subtitle: qsTr("Slide cards to their new place")
                 on: PreferencesNotifier.animateMoves
                 onSwitched: value => PreferencesNotifier.animateMoves = value
             }
             SwitchRow {
                 objectName: "fitRow"
-                title: "Cards fit the window"
-                subtitle: "Cards grow with the window's width and height ("
-                          + KeySequences.textOf("zoomIn").split(", ")[0] + ", "
-                          + KeySequences.textOf("zoomOut") + " and "
-                          + KeySequences.textOf("zoomReset") + " zoom)"
+                title: qsTr("Cards fit the window")
+                //: Explanation under the switch; %1, %2 and %3 are the keys that zoom in, out and back.
+                subtitle: qsTr("Cards grow with the window's width and height (%1, %2 and %3 zoom)")
+                          .arg(KeySequences.textOf("zoomIn").split(", ")[0]).arg(KeySequences.textOf("zoomOut"))
+                          .arg(KeySequences.textOf("zoomReset"))
                 on: PreferencesNotifier.cardsFitWindow
                 onSwitched: value => PreferencesNotifier.cardsFitWindow = value
             }
             SwitchRow {
                 objectName: "cornerSuitsRow"
-                title: "Suit in the corners"
-                subtitle: "Every card shows its suit beside the rank, also in a closed fan"
+                title: qsTr("Suit in the corners")
+                subtitle: qsTr("Every card shows its suit beside the rank, also in a closed fan")
                 on: PreferencesNotifier.cornerSuits
                 onSwitched: value => PreferencesNotifier.cornerSuits = value
             }
             SwitchRow {
                 objectName: "fourColourRow"
-                title: "Four-colour suits"
-                subtitle: "Hearts red, diamonds blue, clubs green, spades black"
+                //: Title of a switch: each suit in its own colour.
+                title: qsTr("Four-colour suits")
+                subtitle: qsTr("Hearts red, diamonds blue, clubs green, spades black")
                 on: PreferencesNotifier.fourColourSuits
                 onSwitched: value => PreferencesNotifier.fourColourSuits = value
             }
             Item { width: 1; height: 16 }
             Label {
                 objectName: "gameHeading"
-                text: "Game"
+                //: Heading of the section about how games are dealt and checked.
+                text: qsTr("Game")
                 color: Theme.deepTeal
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -184,24 +194,71 @@ Page {
             }
             SwitchRow {
                 objectName: "winnableRow"
-                title: "Winnable deals only"
-                subtitle: "New deals are checked by the solver first"
+                //: Title of a switch: every new game is a deal (noun: an arrangement of the cards) that can be won.
+                title: qsTr("Winnable deals only")
+                subtitle: qsTr("New deals are checked by the solver first")
                 on: PreferencesNotifier.winnableDealsOnly
                 onSwitched: value => PreferencesNotifier.winnableDealsOnly = value
             }
             SwitchRow {
                 objectName: "warnLostWinRow"
-                title: "Warn when a move loses the win"
-                subtitle: "The solver checks each move in the background"
+                title: qsTr("Warn when a move loses the win")
+                subtitle: qsTr("The solver checks each move in the background")
                 on: PreferencesNotifier.warnLostWin
                 onSwitched: value => PreferencesNotifier.warnLostWin = value
+            }
+            Item { width: 1; height: 16 }
+            Label {
+                objectName: "languageHeading"
+                //: Heading of the section where the game's language is chosen.
+                text: qsTr("Language")
+                color: Theme.deepTeal
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                bottomPadding: 8
+            }
+            // The system's language first, then each language the game speaks in its own name.
+            Rectangle {
+                width: parent.width
+                implicitHeight: languageBox.implicitHeight + 16
+                radius: 12
+                color: Theme.white
+                border.color: Theme.cardEdge
+
+                ComboBox {
+                    id: languageBox
+
+                    readonly property var choices: {
+                        //: The first entry of the language list: follow the computer's language.
+                        const list = [{ code: "", name: qsTr("System default") }]
+                        for (const language of LanguageNotifier.languages)
+                            list.push(language)
+                        return list
+                    }
+
+                    objectName: "languageBox"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    model: choices
+                    textRole: "name"
+                    valueRole: "code"
+                    currentIndex: choices.findIndex(choice => choice.code === LanguageNotifier.language)
+                    flat: true
+                    Material.foreground: Theme.onPale
+                    Accessible.name: qsTr("Language")
+                    onActivated: index => LanguageNotifier.language = choices[index].code
+                }
             }
             Item { width: 1; height: 24 }
             AppButton {
                 id: resetDefaultsButton
                 objectName: "resetButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Reset to Defaults"
+                //: Flat button at the end of the settings: puts every setting back to how it was at first.
+                text: qsTr("Reset to Defaults")
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
@@ -215,9 +272,11 @@ Page {
 
     ConfirmDialog {
         id: resetDialog
-        title: "Reset Settings"
-        message: "Are you sure you want to reset all settings to defaults?"
-        confirmText: "Reset"
+        //: Title of the question asked before resetting the settings.
+        title: qsTr("Reset Settings")
+        message: qsTr("Are you sure you want to reset all settings to defaults?")
+        //: Confirming button of that question (verb).
+        confirmText: qsTr("Reset")
         onConfirmed: {
             SettingsNotifier.resetToDefaults()
             PreferencesNotifier.resetTableOptions()

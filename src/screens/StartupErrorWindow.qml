@@ -14,7 +14,7 @@ ApplicationWindow {
     width: 480
     height: Math.max(220, column.implicitHeight + 48)
     visible: true
-    title: "Quillmar Solitaire"
+    title: qsTr("Quillmar Solitaire")
 
     ColumnLayout {
         id: column
@@ -22,7 +22,8 @@ ApplicationWindow {
         anchors.margins: 24
         spacing: 16
         Label {
-            text: "Cannot start"
+            //: Heading of the window shown instead of the game when it cannot start (the game is the subject: 'the game cannot start').
+            text: qsTr("Cannot start")
             font.pixelSize: 22
             font.bold: true
         }
@@ -37,7 +38,8 @@ ApplicationWindow {
         }
         AppButton {
             objectName: "quitButton"
-            text: "Quit"
+            //: Button (verb) that closes that window and ends the program.
+            text: qsTr("Quit")
             font.capitalization: Font.MixedCase
             // Raised: without a graphics card its shadow is drawn plainly.
             softwareShadow: true

@@ -17,46 +17,72 @@ Page {
     readonly property bool anyWon: StatisticsNotifier.gamesWon > 0
 
     function optional(value: var): string {
-        return value === undefined || value === null ? "-" : String(value)
+        return value === undefined || value === null ? qsTr("-") : String(value)
     }
 
+    // Each card and each figure has a fixed key for its objectName; only the shown text is
+    // translated.
     readonly property var cards: [
         {
-            heading: "Games",
+            key: "Games",
+            //: Heading of the card with the numbers of games.
+            heading: qsTr("Games"),
             items: [
-                { label: "Played", value: String(StatisticsNotifier.gamesPlayed) },
-                { label: "Won", value: String(StatisticsNotifier.gamesWon) },
-                { label: "Win Rate", value: Format.fixed(StatisticsNotifier.winRate, 1) + "%" }
+                //: Label under the number of games played (short: about 12 characters).
+                { key: "Played", label: qsTr("Played"), value: String(StatisticsNotifier.gamesPlayed) },
+                //: Label under the number of games won (short: about 12 characters).
+                { key: "Won", label: qsTr("Won"), value: String(StatisticsNotifier.gamesWon) },
+                //: Label under the share of games won (short: about 12 characters).
+                { key: "Win Rate", label: qsTr("Win Rate"),
+                  //: A percentage; %1 is the number ("12.5").
+                  value: qsTr("%1%").arg(Format.decimal(StatisticsNotifier.winRate, 1)) }
             ]
         },
         {
-            heading: "Moves",
+            key: "Moves",
+            //: Heading of the card with the moves of won games.
+            heading: qsTr("Moves"),
             items: [
-                { label: "Average", value: anyWon ? Format.fixed(StatisticsNotifier.averageMoves, 1) : "-" },
-                { label: "Best", value: optional(StatisticsNotifier.bestMoves) }
+                //: Label under an average (short: about 12 characters).
+                { key: "Average", label: qsTr("Average"),
+                  //: Shown where there is no value yet.
+                  value: anyWon ? Format.decimal(StatisticsNotifier.averageMoves, 1) : qsTr("-") },
+                //: Label under the best (lowest or highest) figure (short: about 12 characters).
+                { key: "Best", label: qsTr("Best"), value: optional(StatisticsNotifier.bestMoves) }
             ]
         },
         {
-            heading: "Time",
+            key: "Time",
+            //: Heading of the card with the playing times of won games.
+            heading: qsTr("Time"),
             items: [
-                { label: "Average", value: anyWon ? Format.duration(StatisticsNotifier.averageTimeSeconds) : "-" },
-                { label: "Best", value: StatisticsNotifier.bestTimeSeconds === undefined || StatisticsNotifier.bestTimeSeconds === null
-                                        ? "-" : Format.duration(StatisticsNotifier.bestTimeSeconds) }
+                { key: "Average", label: qsTr("Average"),
+                  value: anyWon ? Format.duration(StatisticsNotifier.averageTimeSeconds) : qsTr("-") },
+                { key: "Best", label: qsTr("Best"),
+                  value: StatisticsNotifier.bestTimeSeconds === undefined || StatisticsNotifier.bestTimeSeconds === null
+                         ? qsTr("-") : Format.duration(StatisticsNotifier.bestTimeSeconds) }
             ]
         },
         {
-            heading: "Win Streak",
+            key: "Win Streak",
+            //: Heading of the card with the runs of games won in a row.
+            heading: qsTr("Win Streak"),
             items: [
-                { label: "Current", value: String(StatisticsNotifier.currentStreak) },
-                { label: "Best", value: String(StatisticsNotifier.bestStreak) }
+                //: Label under the current run of wins (short: about 12 characters).
+                { key: "Current", label: qsTr("Current"), value: String(StatisticsNotifier.currentStreak) },
+                { key: "Best", label: qsTr("Best"), value: String(StatisticsNotifier.bestStreak) }
             ]
         },
         {
-            heading: "Score",
+            key: "Score",
+            //: Heading of the card with the scores of won games.
+            heading: qsTr("Score"),
             items: [
-                { label: "Average", value: anyWon ? Format.fixed(StatisticsNotifier.averageScore, 0) : "-" },
-                { label: "Best", value: optional(StatisticsNotifier.bestScore) },
-                { label: "Total", value: String(StatisticsNotifier.totalScore) }
+                { key: "Average", label: qsTr("Average"),
+                  value: anyWon ? Format.decimal(StatisticsNotifier.averageScore, 0) : qsTr("-") },
+                { key: "Best", label: qsTr("Best"), value: optional(StatisticsNotifier.bestScore) },
+                //: Label under the sum of all scores (short: about 12 characters).
+                { key: "Total", label: qsTr("Total"), value: String(StatisticsNotifier.totalScore) }
             ]
         }
     ]
@@ -64,10 +90,12 @@ Page {
     readonly property bool hasLastPlayed: StatisticsNotifier.lastPlayed !== undefined
                                           && StatisticsNotifier.lastPlayed !== null
     readonly property string lastPlayedText: hasLastPlayed
-                                             ? "Last played: " + Format.date(StatisticsNotifier.lastPlayed) : ""
+                                             //: Under the statistics; %1 is the date of the last deal.
+                                             ? qsTr("Last played: %1").arg(Format.date(StatisticsNotifier.lastPlayed)) : ""
 
     header: ScreenTitleBar {
-        title: "Statistics"
+        //: Title of the statistics screen.
+        title: qsTr("Statistics")
         onBackClicked: Router.pop()
 
         AppToolButton {
@@ -76,9 +104,11 @@ Page {
             width: 48
             height: 48
             iconName: "filled/refresh"
-            toolTipText: "Reset Statistics"
+            //: Tooltip and accessible name of the button at the top right, and the title of the question it asks: erase all statistics.
+            toolTipText: qsTr("Reset Statistics")
             onClicked: resetDialog.open()
-            Accessible.name: "Reset Statistics"
+            //: Tooltip and accessible name of the button at the top right, and the title of the question it asks: erase all statistics.
+            Accessible.name: qsTr("Reset Statistics")
         }
     }
 
@@ -107,7 +137,7 @@ Page {
                 Rectangle {
                     id: card
                     required property var modelData
-                    objectName: "card:" + modelData.heading
+                    objectName: "card:" + modelData.key
                     width: list.width
                     height: cardColumn.implicitHeight + 32
                     radius: 12
@@ -135,7 +165,7 @@ Page {
                                 ColumnLayout {
                                     id: item
                                     required property var modelData
-                                    objectName: card.modelData.heading + "/" + modelData.label
+                                    objectName: card.modelData.key + "/" + modelData.key
                                     readonly property string valueText: valueLabel.text
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
@@ -185,9 +215,11 @@ Page {
 
     ConfirmDialog {
         id: resetDialog
-        title: "Reset Statistics"
-        message: "Are you sure you want to reset all statistics? This cannot be undone."
-        confirmText: "Reset"
+        //: Tooltip and accessible name of the button at the top right, and the title of the question it asks: erase all statistics.
+        title: qsTr("Reset Statistics")
+        message: qsTr("Are you sure you want to reset all statistics? This cannot be undone.")
+        //: Confirming button of that question (verb).
+        confirmText: qsTr("Reset")
         onConfirmed: StatisticsNotifier.resetStatistics()
     }
 }

@@ -11,75 +11,72 @@ Page {
 
     readonly property var sections: [
         {
-            title: "Objective",
+            key: "Objective",
+            title: qsTr("Objective"),
             icon: "filled/flag",
-            text: "Move all 52 cards to the four foundation piles, building each from Ace to King in the same suit."
+            text: qsTr("Move all 52 cards to the four foundation piles, building each from Ace to King in the same suit.")
         },
         {
-            title: "Setup",
+            key: "Setup",
+            title: qsTr("Setup"),
             icon: "filled/grid_view",
-            text: "All 52 cards are dealt face-up into 13 columns of 4 cards each. Kings are automatically moved to the bottom of their columns at the start."
+            text: qsTr("All 52 cards are dealt face-up into 13 columns of 4 cards each. Kings are automatically moved to the bottom of their columns at the start.")
         },
         {
-            title: "Moving Cards",
+            key: "Moving Cards",
+            title: qsTr("Moving Cards"),
             icon: "filled/swap_horiz",
-            text: "• Only the top card of each column can be moved\n"
-                + "• Cards can be placed on a card one rank higher (regardless of suit)\n"
-                + "• Example: A 5 can be placed on any 6\n"
-                + "• Empty columns cannot be filled"
+            text: qsTr("• Only the top card of each column can be moved\n• Cards can be placed on a card one rank higher (regardless of suit)\n• Example: A 5 can be placed on any 6\n• Empty columns cannot be filled")
         },
         {
-            title: "Foundation Piles",
+            key: "Foundation Piles",
+            title: qsTr("Foundation Piles"),
             icon: "filled/layers",
-            text: "• Build foundations from Ace to King\n"
-                + "• Each foundation must be the same suit\n"
-                + "• Only Aces can start a foundation pile\n"
-                + "• Double-tap a card to auto-move to foundation"
+            text: qsTr("• Build foundations from Ace to King\n• Each foundation must be the same suit\n• Only Aces can start a foundation pile\n• Double-tap a card to auto-move to foundation")
         },
         {
-            title: "Controls",
+            key: "Controls",
+            title: qsTr("Controls"),
             icon: "filled/touch_app",
-            text: "• Tap a card to select it\n"
-                + "• Tap a valid destination to move\n"
-                + "• Double-tap to auto-move to foundation\n"
-                + "• Use Undo/Redo buttons to reverse moves"
+            text: qsTr("• Tap a card to select it\n• Tap a valid destination to move\n• Double-tap to auto-move to foundation\n• Use Undo/Redo buttons to reverse moves")
         },
         {
-            title: "Tips & Strategy",
+            key: "Tips & Strategy",
+            title: qsTr("Tips & Strategy"),
             icon: "filled/lightbulb",
-            text: "• Focus on exposing Aces and low cards first\n"
-                + "• Try to keep columns with useful cards accessible\n"
-                + "• Remember: empty columns are permanent!\n"
-                + "• Use the Hint button if you're stuck\n"
-                + "• Over 99% of Baker's Dozen games are winnable"
+            text: qsTr("• Focus on exposing Aces and low cards first\n• Try to keep columns with useful cards accessible\n• Remember: empty columns are permanent!\n• Use the Hint button if you're stuck\n• Over 99% of Baker's Dozen games are winnable")
         }
     ]
 
     // The keys of the game, for the "Keyboard" section after the others: what to press, and
     // what it does. The keys of the commands are read where the shortcuts read them, so the
     // page names the keys of this platform.
+    // Each row has a fixed key (its English action) for its objectName.
     readonly property var keyboardRows: [
-        { keys: "Arrow keys", action: "Move the cursor between the columns and the foundations" },
-        { keys: "Home, End", action: "Jump to the first or the last column" },
-        { keys: "Space, Return", action: "Tap the card under the cursor: select it, or move the selected card there" },
-        { keys: "1 to 9, 0, J, Q, K", action: "Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3" },
-        { keys: "D", action: "Send the card under the cursor to its foundation" },
-        { keys: KeySequences.textOf("escape"), action: "Close the hint, the solver's answer or the selection; with nothing open, go back" },
-        { keys: KeySequences.textOf("undo"), action: "Undo" },
-        { keys: KeySequences.textOf("redo"), action: "Redo" },
-        { keys: KeySequences.textOf("hint"), action: "Hint" },
-        { keys: KeySequences.textOf("winningMove"), action: "Show a winning move (the solver picks it)" },
-        { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
-        { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
-        { keys: KeySequences.textOf("restartDeal"), action: "Restart the deal (asks first)" },
-        { keys: KeySequences.textOf("zoomIn") + "; " + KeySequences.textOf("zoomOut") + "; "
-                + KeySequences.textOf("zoomReset"), action: "Larger cards; smaller cards; the usual size" },
-        { keys: KeySequences.textOf("gameMenu"), action: "Game menu" },
-        { keys: KeySequences.textOf("help"), action: "How to play" },
-        { keys: KeySequences.textOf("back"), action: "Back" },
-        { keys: KeySequences.textOf("quit"), action: "Quit (an unfinished game is saved)" },
-        { keys: "Tab, Shift+Tab", action: "Move between buttons and switches; Space or Return presses the one marked" },
-        { keys: "Up, Down, Page Up, Page Down", action: "Scroll this page" }
+        { key: "Move the cursor between the columns and the foundations", keys: qsTr("Arrow keys"), action: qsTr("Move the cursor between the columns and the foundations") },
+        { key: "Jump to the first or the last column", keys: qsTr("Home, End"), action: qsTr("Jump to the first or the last column") },
+        { key: "Tap the card under the cursor: select it, or move the selected card there", keys: qsTr("Space, Return"), action: qsTr("Tap the card under the cursor: select it, or move the selected card there") },
+        { key: "Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3", keys: qsTr("1 to 9, 0, J, Q, K"), action: qsTr("Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3") },
+        { key: "Send the card under the cursor to its foundation", keys: "D", action: qsTr("Send the card under the cursor to its foundation") },
+        { key: "Close the hint, the solver's answer or the selection; with nothing open, go back", keys: KeySequences.textOf("escape"), action: qsTr("Close the hint, the solver's answer or the selection; with nothing open, go back") },
+        { key: "Undo", keys: KeySequences.textOf("undo"), action: qsTr("Undo") },
+        { key: "Redo", keys: KeySequences.textOf("redo"), action: qsTr("Redo") },
+        { key: "Hint", keys: KeySequences.textOf("hint"), action: qsTr("Hint") },
+        { key: "Show a winning move (the solver picks it)", keys: KeySequences.textOf("winningMove"), action: qsTr("Show a winning move (the solver picks it)") },
+        { key: "Finish Game, when it is shown", keys: KeySequences.textOf("finish"), action: qsTr("Finish Game, when it is shown") },
+        { key: "New game (asks first)", keys: KeySequences.textOf("newGame"), action: qsTr("New game (asks first)") },
+        { key: "Restart the deal (asks first)", keys: KeySequences.textOf("restartDeal"), action: qsTr("Restart the deal (asks first)") },
+        { key: "Larger cards; smaller cards; the usual size",
+          //: The three zoom keys, in the order of the action beside them.
+          keys: qsTr("%1; %2; %3").arg(KeySequences.textOf("zoomIn")).arg(KeySequences.textOf("zoomOut"))
+                                  .arg(KeySequences.textOf("zoomReset")),
+          action: qsTr("Larger cards; smaller cards; the usual size") },
+        { key: "Game menu", keys: KeySequences.textOf("gameMenu"), action: qsTr("Game menu") },
+        { key: "How to play", keys: KeySequences.textOf("help"), action: qsTr("How to play") },
+        { key: "Back", keys: KeySequences.textOf("back"), action: qsTr("Back") },
+        { key: "Quit (an unfinished game is saved)", keys: KeySequences.textOf("quit"), action: qsTr("Quit (an unfinished game is saved)") },
+        { key: "Move between buttons and switches; Space or Return presses the one marked", keys: qsTr("Tab, Shift+Tab"), action: qsTr("Move between buttons and switches; Space or Return presses the one marked") },
+        { key: "Scroll this page", keys: qsTr("Up, Down, Page Up, Page Down"), action: qsTr("Scroll this page") }
     ]
 
     // Scrolls the page by `dy` pixels, within its ends.
@@ -92,7 +89,8 @@ Page {
     StackView.onActivated: flick.forceActiveFocus(Qt.OtherFocusReason)
 
     header: ScreenTitleBar {
-        title: "How to Play"
+        //: Title of the help screen.
+        title: qsTr("How to Play")
         onBackClicked: Router.pop()
     }
 
@@ -142,7 +140,7 @@ Page {
                 Item {
                     id: section
                     required property var modelData
-                    objectName: "section:" + modelData.title
+                    objectName: "section:" + modelData.key
                     readonly property alias bodyText: sectionText
                     width: body.width
                     height: card.height + 16
@@ -220,7 +218,8 @@ Page {
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Did you know?"
+                        //: Heading of the box at the end of the help.
+                        text: qsTr("Did you know?")
                         color: Theme.lightText
                         font.pixelSize: 18
                         font.weight: Font.Bold
@@ -228,7 +227,7 @@ Page {
                     Label {
                         objectName: "didYouKnowText"
                         width: parent.width
-                        text: "Baker's Dozen is one of the more skill-based solitaire games. Unlike Klondike, there's no hidden information - all cards are visible from the start!"
+                        text: qsTr("Baker's Dozen is one of the more skill-based solitaire games. Unlike Klondike, there's no hidden information - all cards are visible from the start!")
                         color: Theme.lightText
                         font.pixelSize: 14
                         lineHeight: 1.4
@@ -266,7 +265,8 @@ Page {
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Keyboard"
+                            //: Title of the section listing the keys.
+                            text: qsTr("Keyboard")
                             color: Theme.mintOnDark
                             font.pixelSize: 20
                             font.weight: Font.Bold
@@ -282,7 +282,7 @@ Page {
                             Row {
                                 id: keyRow
                                 required property var modelData
-                                objectName: "keyRow:" + modelData.action
+                                objectName: "keyRow:" + modelData.key
                                 width: keyboardColumn.width
                                 spacing: 12
 

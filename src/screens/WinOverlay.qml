@@ -19,11 +19,12 @@ EndOfGameOverlay {
     component StatItem: Column {
         id: item
 
+        property string key
         property string label
         property string value
 
         Label {
-            objectName: "statValue:" + item.label
+            objectName: "statValue:" + item.key
             anchors.horizontalCenter: parent.horizontalCenter
             text: item.value
             color: Theme.lightText
@@ -39,8 +40,10 @@ EndOfGameOverlay {
     }
 
     objectName: "winOverlay"
-    leftText: "Menu"
-    rightText: "Play Again"
+    //: Left button of the box shown when the game is won: go to the main menu.
+    leftText: qsTr("Menu")
+    //: Right button of that box: start a new game (a new deal) at once.
+    rightText: qsTr("Play Again")
     onLeftClicked: overlay.menuClicked()
     onRightClicked: overlay.playAgainClicked()
 
@@ -53,7 +56,8 @@ EndOfGameOverlay {
     Item { width: 1; height: 16 }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Congratulations!"
+        //: Title of that box.
+        text: qsTr("Congratulations!")
         color: Theme.lightText
         font.pixelSize: 28
         font.weight: Font.Bold
@@ -62,7 +66,8 @@ EndOfGameOverlay {
     Label {
         objectName: "scoreText"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Score: " + overlay.score
+        //: The score of the won game; %1 is the number.
+        text: qsTr("Score: %1").arg(overlay.score)
         color: Theme.mintOnDark
         font.pixelSize: 24
         font.weight: Font.Bold
@@ -71,9 +76,12 @@ EndOfGameOverlay {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32
-        StatItem { label: "Moves"; value: String(overlay.moves) }
-        StatItem { label: "Time"; value: overlay.timeText }
-        StatItem { label: "Streak"; value: String(overlay.streak) }
+        //: Label under the number of moves of the won game (short).
+        StatItem { key: "Moves"; label: qsTr("Moves"); value: String(overlay.moves) }
+        //: Label under the playing time of the won game (short).
+        StatItem { key: "Time"; label: qsTr("Time"); value: overlay.timeText }
+        //: Label under the number of games won in a row (short).
+        StatItem { key: "Streak"; label: qsTr("Streak"); value: String(overlay.streak) }
     }
     Item { width: 1; height: 32 }
 }

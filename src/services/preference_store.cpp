@@ -19,36 +19,76 @@
 
 namespace quillmar {
 
+QString StoreProblem::text() const
+{
+    switch (reason) {
+    case Reason::none:
+        return {};
+    case Reason::folderMissing:
+        return QStringLiteral("the folder %1 is missing").arg(path);
+    case Reason::folderReadOnly:
+        return QStringLiteral("the folder %1 is read-only").arg(path);
+    case Reason::fileReadOnly:
+        return QStringLiteral("%1 is read-only").arg(path);
+    case Reason::fileUnreadable:
+        return QStringLiteral("%1 cannot be read").arg(path);
+    case Reason::diskReadOnly:
+        return QStringLiteral("the disk holding %1 is read-only").arg(path);
+    case Reason::diskFull:
+        return QStringLiteral("the disk is full");
+    case Reason::cannotWrite:
+        return QStringLiteral("%1 cannot be written").arg(path);
+    case Reason::registryRefuses:
+        return QStringLiteral("the registry refuses the changes");
+    case Reason::damagedNoCopy:
+        return QStringLiteral(
+            "the settings in %1 are damaged, and no copy of them can be kept beside them")
+            .arg(path);
+    case Reason::damagedNotRepaired:
+        return QStringLiteral(
+            "the settings in %1 are damaged and cannot be repaired; a copy is kept in %2")
+            .arg(path, copy);
+    }
+    return {};
+}
+
 namespace {
 
 // Checks that the store's file can be read if it exists. Returns false, with the reason, when it
 // cannot; a store that can be read but not replaced gives the reason in `readOnly` instead:
 // QSettings writes a temporary file beside the store and renames it over the old one, so the
 // folder must be writable too.
-bool checkFile(const QString &path, QString *why, QString *readOnly)
+bool checkFile(const QString &path, QString *why, StoreProblem *readOnly)
 {
     const QFileInfo file(path);
     if (file.exists()) {
         if (!file.isFile()) {
-            *why = QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(path));
+            //: Why the game cannot start; %1 is the settings file's path.
+            *why = QCoreApplication::translate(
+                "quillmar::SettingsPreferenceStore", "%1 is not a file.")
+                       .arg(QDir::toNativeSeparators(path));
             return false;
         }
         if (!file.isReadable()) {
-            *why = QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path));
+            //: Why the game cannot start; %1 is the settings file's path.
+            *why = QCoreApplication::translate(
+                "quillmar::SettingsPreferenceStore", "%1 cannot be read.")
+                       .arg(QDir::toNativeSeparators(path));
             return false;
         }
     }
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder)) {
-        *why = QStringLiteral("The folder %1 cannot be created.")
+        //: Why the game cannot start; %1 is the settings folder's path.
+        *why = QCoreApplication::translate(
+            "quillmar::SettingsPreferenceStore", "The folder %1 cannot be created.")
                    .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     if (!QFileInfo(folder).isWritable())
-        *readOnly
-            = QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+        *readOnly = {StoreProblem::Reason::folderReadOnly, QDir::toNativeSeparators(folder), {}};
     else if (file.exists() && !file.isWritable())
-        *readOnly = QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(path));
+        *readOnly = {StoreProblem::Reason::fileReadOnly, QDir::toNativeSeparators(path), {}};
     return true;
 }
 
@@ -82,27 +122,29 @@ QString knownFileOf(const QString &filePath)
 // of kilobytes, and the disk's own reserve can keep the last few kilobytes from it.
 constexpr qint64 fullDiskBytes = 1024 * 1024;
 
-// Why a write of the store's file `path` failed, as the end of a sentence ("the disk is full").
-QString whyFileCannotBeWritten(const QString &path)
+// Why a write of the store's file `path` failed.
+StoreProblem whyFileCannotBeWritten(const QString &path)
 {
+    using Reason = StoreProblem::Reason;
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
     const QString nativeFolder = QDir::toNativeSeparators(folder);
+    const QString nativePath = QDir::toNativeSeparators(path);
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir())
-        return QStringLiteral("the folder %1 is missing").arg(nativeFolder);
+        return {Reason::folderMissing, nativeFolder, {}};
     if (!folderInfo.isWritable())
-        return QStringLiteral("the folder %1 is read-only").arg(nativeFolder);
+        return {Reason::folderReadOnly, nativeFolder, {}};
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(path));
+        return {Reason::fileReadOnly, nativePath, {}};
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.isReady()) {
         if (disk.isReadOnly())
-            return QStringLiteral("the disk holding %1 is read-only").arg(nativeFolder);
+            return {Reason::diskReadOnly, nativeFolder, {}};
         if (disk.bytesAvailable() < fullDiskBytes)
-            return QStringLiteral("the disk is full");
+            return {Reason::diskFull, {}, {}};
     }
-    return QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
+    return {Reason::cannotWrite, nativePath, {}};
 }
 
 // QSettings guards each write with "<file>.lock". A process killed while making that lock leaves
@@ -282,16 +324,15 @@ QString freshStampedPath(const QString &prefix)
 
 // When the store's file cannot be read cleanly, keeps a byte-for-byte copy of it beside the
 // store and replaces the file by its whole lines, so that one damaged line (a lost quote, a
-// binary tail, a key written twice) costs only its own record. Returns false, with the reason as
-// the end of a sentence, when the copy cannot be made: the only copy of the damaged data is then
-// left alone.
-bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
+// binary tail, a key written twice) costs only its own record. Returns false, with the reason,
+// when the copy cannot be made: the only copy of the damaged data is then left alone.
+bool recoverDamagedFile(const QString &path, QString *damagedCopy, StoreProblem *why)
 {
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path));
+        *why = {StoreProblem::Reason::fileUnreadable, QDir::toNativeSeparators(path), {}};
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -308,17 +349,14 @@ bool recoverDamagedFile(const QString &path, QString *damagedCopy, QString *why)
 
     const QString copyPath = freshStampedPath(path + QStringLiteral(".damaged-"));
     if (!QFile::copy(path, copyPath)) {
-        *why = QStringLiteral("the settings in %1 are damaged, and no copy of them can be kept "
-                              "beside them")
-                   .arg(QDir::toNativeSeparators(path));
+        *why = {StoreProblem::Reason::damagedNoCopy, QDir::toNativeSeparators(path), {}};
         return false;
     }
     QSaveFile repaired(path);
     if (!repaired.open(QIODevice::WriteOnly) || repaired.write(wholeLines(bytes)) < 0
         || !repaired.commit()) {
-        *why = QStringLiteral("the settings in %1 are damaged and cannot be repaired; a copy "
-                              "is kept in %2")
-                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copyPath));
+        *why = {StoreProblem::Reason::damagedNotRepaired, QDir::toNativeSeparators(path),
+            QDir::toNativeSeparators(copyPath)};
         return false;
     }
     *damagedCopy = copyPath;
@@ -342,7 +380,7 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
     }
 
     QString why;
-    QString readOnly;
+    StoreProblem readOnly;
     QString damagedCopy;
     bool neverWrite = false;
     // The file is checked, and repaired if need be, before QSettings' reading is trusted; where
@@ -350,7 +388,7 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
     const auto prepare = [&](const QString &file) {
         if (!checkFile(file, &why, &readOnly))
             return false;
-        QString damaged;
+        StoreProblem damaged;
         if (!recoverDamagedFile(file, &damagedCopy, &damaged)) {
             // Left as it is: the game plays from what can be read, and writes nothing.
             neverWrite = true;
@@ -386,12 +424,16 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
         case QSettings::NoError:
             break;
         case QSettings::AccessError:
-            why = QStringLiteral("The settings in %1 cannot be read.")
+            //: Why the game cannot start; %1 is the settings file's path.
+            why = QCoreApplication::translate(
+                "quillmar::SettingsPreferenceStore", "The settings in %1 cannot be read.")
                       .arg(QDir::toNativeSeparators(settings->fileName()));
             settings.reset();
             break;
         case QSettings::FormatError:
-            why = QStringLiteral("The settings in %1 are damaged.")
+            //: Why the game cannot start; %1 is the settings file's path.
+            why = QCoreApplication::translate(
+                "quillmar::SettingsPreferenceStore", "The settings in %1 are damaged.")
                       .arg(QDir::toNativeSeparators(settings->fileName()));
             settings.reset();
             break;
@@ -407,7 +449,7 @@ std::unique_ptr<SettingsPreferenceStore> SettingsPreferenceStore::open(
         new SettingsPreferenceStore(std::move(settings), std::move(factory)));
     store->m_damagedCopy = damagedCopy;
     store->m_neverWrite = neverWrite;
-    if (!readOnly.isEmpty())
+    if (readOnly.reason != StoreProblem::Reason::none)
         store->setOpenedReadOnly(readOnly);
     return store;
 }
@@ -510,10 +552,10 @@ bool SettingsPreferenceStore::writeThroughFreshSettings()
     return true;
 }
 
-QString SettingsPreferenceStore::whyWritesFail() const
+StoreProblem SettingsPreferenceStore::whyWritesFail() const
 {
     if (isRegistry(*m_settings))
-        return QStringLiteral("the registry refuses the changes");
+        return {StoreProblem::Reason::registryRefuses, {}, {}};
     return whyFileCannotBeWritten(m_settings->fileName());
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,34 @@ namespace quillmar {
 /// The key-value store that keeps settings, statistics and the saved game between runs.
 /// Reads are answered from memory at once; writes and removals change the in-memory copy at
 /// once (so a read right after a write sees the new text) and reach the disk later.
+/// Why changes do not reach the disk: the kind of trouble and the paths it names (with the
+/// platform's separators), so that the player can be told in a whole sentence of their
+/// language.
+struct StoreProblem
+{
+    enum class Reason : std::uint8_t {
+        none, ///< changes reach the disk
+        folderMissing, ///< the store's folder is gone (`path`: the folder)
+        folderReadOnly, ///< the store's folder cannot be written (`path`: the folder)
+        fileReadOnly, ///< the store's file cannot be written (`path`: the file)
+        fileUnreadable, ///< the store's file cannot be read (`path`: the file)
+        diskReadOnly, ///< the disk is mounted read-only (`path`: the folder)
+        diskFull, ///< no room left on the disk
+        cannotWrite, ///< the file cannot be written for a reason not known (`path`: the file)
+        registryRefuses, ///< the registry refuses the changes (Windows)
+        damagedNoCopy, ///< the file is damaged and no copy can be kept (`path`: the file)
+        damagedNotRepaired, ///< damaged, not repaired (`path`: the file, `copy`: its copy)
+    };
+
+    Reason reason = Reason::none;
+    QString path;
+    QString copy;
+
+    /// The English end of a sentence, for the log and the tests: "the disk is full".
+    [[nodiscard]] QString text() const;
+    bool operator==(const StoreProblem &) const = default;
+};
+
 class PreferenceStore
 {
 public:
@@ -36,7 +65,9 @@ public:
 
     /// Why changes do not reach the disk now ("the disk is full"), or an empty text while they
     /// do. Changes that cannot be written stay in memory and are tried again.
-    [[nodiscard]] QString writeProblem() const { return m_writeProblem; }
+    [[nodiscard]] QString writeProblem() const { return m_writeProblem.text(); }
+    /// The same with its kind and paths.
+    [[nodiscard]] StoreProblem writeProblemDetail() const { return m_writeProblem; }
     /// True when the store could be read but never written from the start (a read-only folder
     /// or file): writeProblem() then says which.
     [[nodiscard]] bool openedReadOnly() const { return m_openedReadOnly; }
@@ -47,7 +78,7 @@ public:
     }
 
 protected:
-    void setWriteProblem(const QString &problem)
+    void setWriteProblem(const StoreProblem &problem)
     {
         if (problem == m_writeProblem)
             return;
@@ -55,14 +86,14 @@ protected:
         if (m_writeProblemListener)
             m_writeProblemListener();
     }
-    void setOpenedReadOnly(const QString &problem)
+    void setOpenedReadOnly(const StoreProblem &problem)
     {
         m_openedReadOnly = true;
         m_writeProblem = problem;
     }
 
 private:
-    QString m_writeProblem;
+    StoreProblem m_writeProblem;
     bool m_openedReadOnly = false;
     std::function<void()> m_writeProblemListener;
 };
@@ -136,7 +167,7 @@ private:
     /// they reached the disk, and the fresh QSettings is then the store's.
     bool writeThroughFreshSettings();
     /// Why a write of the store just failed, as the end of a sentence.
-    [[nodiscard]] QString whyWritesFail() const;
+    [[nodiscard]] StoreProblem whyWritesFail() const;
 
     std::unique_ptr<QSettings> m_settings;
     SettingsFactory m_makeSettings;

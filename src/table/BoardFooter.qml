@@ -12,22 +12,25 @@ Row {
     objectName: "footer"
     height: 32
     Accessible.role: Accessible.StatusBar
-    Accessible.name: "Moves: " + (footer.game ? footer.game.moveCount : 0) + ", "
-                     + (footer.game ? footer.game.totalFoundationCards : 0)
-                     + " of 52 cards on the foundations"
+    //: What a screen reader says for the footer; %1 the moves, %n the cards on the foundations.
+    Accessible.name: qsTranslate("GameBoard", "Moves: %1, %n of 52 cards on the foundations", "",
+                                 footer.game ? footer.game.totalFoundationCards : 0)
+                     .arg(footer.game ? footer.game.moveCount : 0)
     topPadding: 4
     spacing: 16
 
     Text {
         objectName: "moveCount"
-        text: "Moves: " + (footer.game ? footer.game.moveCount : 0)
+        //: The number of moves made, in the footer.
+        text: qsTranslate("GameBoard", "Moves: %1").arg(footer.game ? footer.game.moveCount : 0)
         font.family: Theme.bodyFont
         font.pixelSize: 12
         color: Theme.deepTeal
     }
     Text {
         objectName: "progress"
-        text: (footer.game ? footer.game.totalFoundationCards : 0) + "/52"
+        //: The cards on the foundations out of 52, in the footer.
+        text: qsTranslate("GameBoard", "%1/52").arg(footer.game ? footer.game.totalFoundationCards : 0)
         font.family: Theme.bodyFont
         font.pixelSize: 12
         color: Theme.deepTeal

@@ -53,7 +53,8 @@ Item {
         Accessible.name: tip
         Accessible.description: keysText
         // The keys that do the same follow the name.
-        toolTipText: keysText.length > 0 ? tip + " (" + keysText + ")" : tip
+        //: A button's tooltip: %1 its name, %2 its keys.
+        toolTipText: keysText.length > 0 ? qsTranslate("GameBoard", "%1 (%2)").arg(tip).arg(keysText) : tip
         focusRing.gap: 1
         focusRing.radius: 6
     }
@@ -66,21 +67,24 @@ Item {
         HeaderButton {
             objectName: "backButton"
             iconName: "filled/arrow_back"
-            tip: "Back to Menu"
+            //: Leave the table for the main menu (the game stays).
+            tip: qsTranslate("GameBoard", "Back to Menu")
             commands: ["escape", "back"]
             onClicked: header.board.input.backToMenu()
         }
         HeaderButton {
             objectName: "newGameButton"
             iconName: "filled/refresh"
-            tip: "New Game"
+            //: Start a new game (a new deal).
+            tip: qsTranslate("GameBoard", "New Game")
             commands: ["newGame"]
             onClicked: header.board.input.askNewGame()
         }
         HeaderButton {
             objectName: "undoButton"
             iconName: "filled/undo"
-            tip: "Undo"
+            //: Take back the last move (verb, the command).
+            tip: qsTranslate("GameBoard", "Undo")
             commands: ["undo"]
             enabled: header.board.game ? header.board.game.canUndo : false
             onClicked: header.board.input.undo()
@@ -88,7 +92,8 @@ Item {
         HeaderButton {
             objectName: "redoButton"
             iconName: "filled/redo"
-            tip: "Redo"
+            //: Make again the move taken back (verb, the command).
+            tip: qsTranslate("GameBoard", "Redo")
             commands: ["redo"]
             enabled: header.board.game ? header.board.game.canRedo : false
             onClicked: header.board.input.redo()
@@ -105,7 +110,8 @@ Item {
         anchors.verticalCenterOffset: dealLabel.visible ? -7 : 0
         text: header.formatTime(header.elapsed)
         Accessible.role: Accessible.Clock
-        Accessible.name: "Time " + text
+        //: What a screen reader says for the clock; %1 is the time played ("3:07").
+        Accessible.name: qsTranslate("GameBoard", "Time %1").arg(text)
         font.family: Theme.bodyFont
         font.pixelSize: 16
         font.bold: true
@@ -120,7 +126,8 @@ Item {
         anchors.top: clock.bottom
         anchors.horizontalCenter: clock.horizontalCenter
         visible: header.board.game ? header.board.game.dealNumber > 0 : false
-        text: header.board.game ? "Deal #" + header.board.game.dealNumber : ""
+        //: Under the clock for a numbered deal; %1 is its number.
+        text: header.board.game ? qsTranslate("GameBoard", "Deal #%1").arg(header.board.game.dealNumber) : ""
         font.family: Theme.bodyFont
         font.pixelSize: 11
         color: Theme.deepTeal
@@ -135,14 +142,16 @@ Item {
         HeaderButton {
             objectName: "hintButton"
             iconName: "outlined/lightbulb"
-            tip: "Hint"
+            //: Show a hint: a message naming a good move (the command; a noun in English).
+            tip: qsTranslate("GameBoard", "Hint")
             commands: ["hint"]
             onClicked: header.board.input.showHint()
         }
         HeaderButton {
             objectName: "menuButton"
             iconName: "filled/menu"
-            tip: "Menu"
+            //: Open the game's menu (a sheet from the bottom).
+            tip: qsTranslate("GameBoard", "Menu")
             commands: ["gameMenu"]
             onClicked: header.board.input.showMenu()
         }

@@ -108,11 +108,17 @@ QtObject {
         const board = input.board
         const hint = board.game.firstHint()
         if (hint.fromType === undefined) {
-            board.messages.show("No moves available!", Theme.darkBlue, 4000)
+            //: The hint's message when no card can move.
+            board.messages.show(qsTranslate("GameBoard", "No moves available!"), Theme.darkBlue, 4000)
             return
         }
         board.selection.selectCard(hint.fromType, hint.fromIndex)
-        board.messages.show("Move " + hint.cardText + " to " + hint.targetText, Theme.mint, 3000,
+        //: The hint's message: %1 the card to move ("7♣"), to its foundation.
+        const text = hint.toType === LocationType.Foundation
+                   ? qsTranslate("GameBoard", "Move %1 to foundation").arg(hint.cardText)
+                     //: The hint's message: %1 the card to move, %2 the card it goes onto ("7♣", "8♥").
+                   : qsTranslate("GameBoard", "Move %1 to %2").arg(hint.cardText).arg(hint.targetText)
+        board.messages.show(text, Theme.mint, 3000,
                             [input._cardArea(hint.fromType, hint.fromIndex),
                              input._cardArea(hint.toType, hint.toIndex)])
     }

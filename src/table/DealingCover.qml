@@ -38,7 +38,8 @@ Rectangle {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Dealing…"
+            //: Shown over the table while a winnable deal is being found (verb: the cards are being dealt).
+            text: qsTranslate("GameBoard", "Dealing…")
             color: Theme.deepTeal
             font.family: Theme.bodyFont
             font.pixelSize: 18

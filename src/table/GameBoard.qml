@@ -114,7 +114,8 @@ Item {
     activeFocusOnTab: true
     Keys.onPressed: event => keyboard.handleKey(event)
     Accessible.role: Accessible.Pane
-    Accessible.name: "Game table"
+    //: Accessible name of the playing area (read by screen readers): the card table, not a table of data.
+    Accessible.name: qsTr("Game table")
 
     Component.onCompleted: tick()
 
@@ -288,7 +289,8 @@ Item {
         anchors.bottomMargin: 40
         visible: board._status === GameStatus.InProgress && board.game.canAutoComplete
         z: 10
-        text: "Finish Game"
+        //: Button over the table, shown when the rest of the game can play itself: finish the game automatically (verb).
+        text: qsTr("Finish Game")
         icon.source: "qrc:/icons/filled/auto_awesome.svg"
         icon.color: Theme.deepTeal
         font.family: Theme.bodyFont
@@ -305,7 +307,8 @@ Item {
         onClicked: boardInput.finish()
 
         AppToolTip {
-            text: finishButton.text + " (" + KeySequences.textOf("finish") + ")"
+            //: A button's tooltip: %1 its name, %2 its keys.
+            text: qsTr("%1 (%2)").arg(finishButton.text).arg(KeySequences.textOf("finish"))
             visible: finishButton.hovered || finishButton.visualFocus
         }
     }
@@ -375,9 +378,11 @@ Item {
     ConfirmDialog {
         id: restartDialog
         objectName: "restartDialog"
-        title: "Restart Deal?"
-        message: "Are you sure you want to play this deal again from the start? Your current progress will be lost."
-        confirmText: "Restart"
+        //: Title of the question asked before the same deal (the same cards) is played again from the start.
+        title: qsTr("Restart Deal?")
+        message: qsTr("Are you sure you want to play this deal again from the start? Your current progress will be lost.")
+        //: Confirming button of that question (verb: play the deal again from the start).
+        confirmText: qsTr("Restart")
         onConfirmed: boardInput.restartDeal()
     }
 
@@ -419,9 +424,11 @@ Item {
     ConfirmDialog {
         id: newGameDialog
         objectName: "newGameDialog"
-        title: "New Game?"
-        message: "Are you sure you want to start a new game? Your current progress will be lost."
-        confirmText: "New Game"
+        //: Title of the question asked before a new game replaces the one in progress.
+        title: qsTr("New Game?")
+        message: qsTr("Are you sure you want to start a new game? Your current progress will be lost.")
+        //: Start a new game (a new deal).
+        confirmText: qsTr("New Game")
         onConfirmed: boardInput.startNewGame()
     }
 }

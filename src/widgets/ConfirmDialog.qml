@@ -13,7 +13,8 @@ Dialog {
     id: dialog
 
     property string message
-    property string confirmText: "OK"
+    //: The confirming button of a question when the question names no other.
+    property string confirmText: qsTr("OK")
     readonly property alias cancelButton: cancelButton
     readonly property alias confirmButton: confirmButton
 
@@ -69,7 +70,8 @@ Dialog {
 
             AppButton {
                 id: cancelButton
-                text: "Cancel"
+                //: Button of every confirming question: close it and do nothing.
+                text: qsTr("Cancel")
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium

@@ -27,7 +27,8 @@ Dialog {
     padding: 24
     topPadding: 20
     bottomPadding: 8
-    title: "Play Deal #"
+    //: Title of the dialog that asks for a deal's number (verb + noun: play the deal with the number ...).
+    title: qsTr("Play Deal #")
 
     onOpened: {
         field.text = ""
@@ -61,7 +62,8 @@ Dialog {
 
             objectName: "dealNumberField"
             width: parent.width
-            placeholderText: "Deal number"
+            //: Grey hint in the empty number field: the number of a deal (noun).
+            placeholderText: qsTr("Deal number")
             inputMethodHints: Qt.ImhDigitsOnly
             color: Theme.lightText
             placeholderTextColor: Theme.lightTextDim
@@ -75,7 +77,10 @@ Dialog {
 
             objectName: "dealNumberHelp"
             width: parent.width
-            text: dialog.number > 0 ? "Deal #" + dialog.number : "Enter a number from 1 to 2,147,483,647"
+            //: Under the field: the number typed, as a deal's name.
+            text: dialog.number > 0 ? qsTr("Deal #%1").arg(dialog.number)
+                                      //: Under the empty field: the numbers a deal may have.
+                                    : qsTr("Enter a number from %1 to %2").arg(Format.grouped(1)).arg(Format.grouped(2147483647))
             color: Theme.lightText
             font.pixelSize: 12
             wrapMode: Text.Wrap
@@ -92,7 +97,8 @@ Dialog {
 
             AppButton {
                 id: cancelButton
-                text: "Cancel"
+                //: Button: close the dialog.
+                text: qsTr("Cancel")
                 flat: true
                 font.capitalization: Font.MixedCase
                 font.weight: Font.Medium
@@ -102,7 +108,8 @@ Dialog {
             AppButton {
                 id: dealButton
                 objectName: "dealButton"
-                text: "Deal"
+                //: Button (verb): deal and play the deal with the number typed.
+                text: qsTr("Deal")
                 flat: true
                 enabled: dialog.number > 0
                 font.capitalization: Font.MixedCase

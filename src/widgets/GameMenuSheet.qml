@@ -14,15 +14,16 @@ Drawer {
 
     // The entries in order, for the view and for tests: what each shows and what it does.
     readonly property var entries: [
-        { key: "newGame", text: "New Game", icon: "filled/refresh" },
-        { key: "restartDeal", text: "Restart Deal", icon: "filled/replay" },
-        { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
-        { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
-        { key: "winningMove", text: "Show a Winning Move", icon: "filled/lightbulb" },
-        { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
-        { key: "settings", text: "Settings", icon: "filled/settings" },
-        { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
-        { key: "tutorial", text: "How to Play", icon: "outlined/help_outline" }
+        //: Entry of the game menu: start a new deal.
+        { key: "newGame", text: qsTr("New Game"), icon: "filled/refresh" },
+        { key: "restartDeal", text: qsTr("Restart Deal"), icon: "filled/replay" },
+        { key: "playDeal", text: qsTr("Play Deal #…"), icon: "filled/play_arrow" },
+        { key: "canStillWin", text: qsTr("Can I still win?"), icon: "filled/help" },
+        { key: "winningMove", text: qsTr("Show a Winning Move"), icon: "filled/lightbulb" },
+        { key: "mainMenu", text: qsTr("Main Menu"), icon: "filled/home" },
+        { key: "settings", text: qsTr("Settings"), icon: "filled/settings" },
+        { key: "statistics", text: qsTr("Statistics"), icon: "filled/bar_chart" },
+        { key: "tutorial", text: qsTr("How to Play"), icon: "outlined/help_outline" }
     ]
 
     // "New Game" was chosen: the board deals at once, with no question asked.

@@ -55,7 +55,7 @@ Rectangle {
                 hideTimer.stop()
                 bar._dismissed = false
                 bar.kind = -1
-                bar.text = SolverNotifier.seekingMove ? "Thinking…" : "Checking…"
+                bar.text = SolverNotifier.seekingMove ? qsTr("Thinking…") : qsTr("Checking…")
                 bar.movesAgo = 0
             } else if (bar.kind === -1) {
                 bar.kind = 0
@@ -114,7 +114,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: (bar.kind === SolverNotifier.NoLongerWinnable
                       || bar.kind === SolverNotifier.LostByMove) && bar.movesAgo > 0
-            text: bar.kind === SolverNotifier.LostByMove ? "Undo" : "Undo " + bar.movesAgo
+            //: Take back that many moves, back to where the game could still be won (a verb).
+            text: bar.kind === SolverNotifier.LostByMove ? qsTr("Undo") : qsTr("Undo %n", "", bar.movesAgo)
             flat: true
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.mintOnDark
@@ -130,7 +131,8 @@ Rectangle {
             objectName: "solverCancelButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.kind === -1
-            text: "Cancel"
+            //: Button in that bar while the solver works: drop the question.
+            text: qsTr("Cancel")
             flat: true
             font.capitalization: Font.MixedCase
             Material.foreground: Theme.mintOnDark

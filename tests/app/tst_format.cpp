@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "providers/language_provider.h"
 #include "widgets/formatter.h"
 
 using quillmar::Formatter;
@@ -17,6 +18,8 @@ private Q_SLOTS:
         // Fourteen hours ahead of UTC, so that a local date differs from the UTC date for most
         // of the day and a formatter that skipped the conversion to local time shows it.
         qputenv("TZ", "QMT-14");
+        // The game's English: its plural forms ("1 card") and American dates.
+        QVERIFY(quillmar::LanguageNotifier::install(QStringLiteral("en")));
     }
 
     void fixed_data()

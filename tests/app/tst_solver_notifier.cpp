@@ -7,6 +7,7 @@
 #include "engine/game_engine.h"
 #include "models/game_state.h"
 #include "providers/game_provider.h"
+#include "providers/language_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/solver_provider.h"
 #include "service_fixtures.h"
@@ -88,6 +89,9 @@ class TestSolverNotifier : public QObject
     }
 
 private Q_SLOTS:
+    // The answers in the game's English, with its singular "1 move ago".
+    void initTestCase() { QVERIFY(LanguageNotifier::install(QStringLiteral("en"))); }
+
     void init()
     {
         m_scope = std::make_unique<Scope>();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,7 @@
 
 #include "engine/game_engine.h"
 #include "providers/game_provider.h"
+#include "providers/language_provider.h"
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
@@ -302,6 +304,17 @@ public:
         return finishQueuedWork(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
+    // Speaks `code` from now on, relabelling the screens: a shipped language, or "pseudo", the
+    // pseudo-translation built for the layout test. False when it cannot be loaded.
+    Q_INVOKABLE bool speak(const QString &code)
+    {
+        const bool loaded = LanguageNotifier::install(code);
+        if (m_engine)
+            m_engine->retranslate();
+        return loaded;
+    }
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+
     // The sound effects played since the last call, by asset name, oldest first.
     Q_INVOKABLE QStringList takePlayedSounds()
     {
@@ -328,6 +341,7 @@ private:
     QString m_storeFolder;
     Providers *m_providers;
     std::shared_ptr<QStringList> m_played;
+    QPointer<QQmlEngine> m_engine;
 };
 
 class Setup : public QObject
@@ -347,12 +361,16 @@ public Q_SLOTS:
         m_providers = std::make_unique<Providers>(
             m_store.get(), [played] { return std::make_unique<RecordingAudioPlayer>(played); });
         Providers::setInstance(m_providers.get());
+        // The language as the game starts it (English here: the tests run with LANGUAGE=en).
+        static_cast<void>(m_providers->language());
         m_support = std::make_unique<TestSupport>(m_store.get(), folder, m_providers.get(), played);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         setupApplication(engine);
+        m_providers->language()->addEngine(engine);
+        m_support->setEngine(engine);
         qmlRegisterSingletonInstance("QuillmarTest", 1, 0, "TestSupport", m_support.get());
         // Pages come and go at once: no test here is about the page transitions, and waiting
         // for them made up much of the suites' time. The game keeps them.

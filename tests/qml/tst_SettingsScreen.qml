@@ -7,8 +7,8 @@ import QuillmarTest
 Item {
     id: root
     width: 600
-    // Tall enough for every row and the reset button.
-    height: 1000
+    // Tall enough for every row, the language list and the reset button.
+    height: 1200
 
     Component {
         id: settingsComponent

@@ -1,0 +1,1133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of every confirming question: close it and do nothing.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The confirming button of a question when the question names no other.</extracomment>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DealNumberDialog</name>
+    <message>
+        <source>Play Deal #</source>
+        <extracomment>Title of the dialog that asks for a deal's number (verb + noun: play the deal with the number ...).</extracomment>
+        <translation>Выбор раздачи</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <extracomment>Grey hint in the empty number field: the number of a deal (noun).</extracomment>
+        <translation>Номер раздачи</translation>
+    </message>
+    <message>
+        <source>Deal #%1</source>
+        <extracomment>Under the field: the number typed, as a deal's name.</extracomment>
+        <translation>Раздача № %1</translation>
+    </message>
+    <message>
+        <source>Enter a number from %1 to %2</source>
+        <extracomment>Under the empty field: the numbers a deal may have.</extracomment>
+        <translation>Введите число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button: close the dialog.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <extracomment>Button (verb): deal and play the deal with the number typed.</extracomment>
+        <translation>Раздать</translation>
+    </message>
+</context>
+<context>
+    <name>GameBoard</name>
+    <message numerus="yes">
+        <source>Moves: %1, %n of 52 cards on the foundations</source>
+        <extracomment>What a screen reader says for the footer; %1 the moves, %n the cards on the foundations.</extracomment>
+        <translation><numerusform>Ходы: %1, в базовых стопках %n из 52 карт</numerusform><numerusform>Ходы: %1, в базовых стопках %n из 52 карт</numerusform><numerusform>Ходы: %1, в базовых стопках %n из 52 карт</numerusform></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The number of moves made, in the footer.</extracomment>
+        <translation>Ходы: %1</translation>
+    </message>
+    <message>
+        <source>%1/52</source>
+        <extracomment>The cards on the foundations out of 52, in the footer.</extracomment>
+        <translation>%1/52</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button's tooltip: %1 its name, %2 its keys.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <extracomment>Leave the table for the main menu (the game stays).</extracomment>
+        <translation>Вернуться в меню</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Start a new game (a new deal).</extracomment>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Take back the last move (verb, the command).</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Make again the move taken back (verb, the command).</extracomment>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <extracomment>What a screen reader says for the clock; %1 is the time played ("3:07").</extracomment>
+        <translation>Время %1</translation>
+    </message>
+    <message>
+        <source>Deal #%1</source>
+        <extracomment>Under the clock for a numbered deal; %1 is its number.</extracomment>
+        <translation>Раздача № %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Show a hint: a message naming a good move (the command; a noun in English).</extracomment>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Open the game's menu (a sheet from the bottom).</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>No moves available!</source>
+        <extracomment>The hint's message when no card can move.</extracomment>
+        <translation>Нет доступных ходов!</translation>
+    </message>
+    <message>
+        <source>Move %1 to foundation</source>
+        <extracomment>The hint's message: %1 the card to move ("7♣"), to its foundation.</extracomment>
+        <translation>Переложите %1 в базовую стопку</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <extracomment>The hint's message: %1 the card to move, %2 the card it goes onto ("7♣", "8♥").</extracomment>
+        <translation>Переложите %1 на %2</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <extracomment>Shown over the table while a winnable deal is being found (verb: the cards are being dealt).</extracomment>
+        <translation>Раздача карт…</translation>
+    </message>
+    <message>
+        <source>Game table</source>
+        <extracomment>Accessible name of the playing area (read by screen readers): the card table, not a table of data.</extracomment>
+        <translation>Игровой стол</translation>
+    </message>
+    <message>
+        <source>Finish Game</source>
+        <extracomment>Button over the table, shown when the rest of the game can play itself: finish the game automatically (verb).</extracomment>
+        <translation>Доиграть</translation>
+    </message>
+    <message>
+        <source>Restart Deal?</source>
+        <extracomment>Title of the question asked before the same deal (the same cards) is played again from the start.</extracomment>
+        <translation>Начать раздачу заново?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to play this deal again from the start? Your current progress will be lost.</source>
+        <translation>Вы уверены, что хотите сыграть эту раздачу заново с самого начала? Текущий прогресс будет потерян.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>Confirming button of that question (verb: play the deal again from the start).</extracomment>
+        <translation>Переиграть</translation>
+    </message>
+    <message>
+        <source>New Game?</source>
+        <extracomment>Title of the question asked before a new game replaces the one in progress.</extracomment>
+        <translation>Новая игра?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game? Your current progress will be lost.</source>
+        <translation>Вы уверены, что хотите начать новую игру? Текущий прогресс будет потерян.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenuSheet</name>
+    <message>
+        <source>New Game</source>
+        <extracomment>Entry of the game menu: start a new deal.</extracomment>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Restart Deal</source>
+        <translation>Переиграть раздачу</translation>
+    </message>
+    <message>
+        <source>Play Deal #…</source>
+        <translation>Сыграть раздачу №…</translation>
+    </message>
+    <message>
+        <source>Can I still win?</source>
+        <translation>Можно ли ещё выиграть?</translation>
+    </message>
+    <message>
+        <source>Show a Winning Move</source>
+        <translation>Показать выигрышный ход</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Главное меню</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quillmar Solitaire</source>
+        <translation>Quillmar Solitaire</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuScreen</name>
+    <message>
+        <source>Quillmar Solitaire</source>
+        <translation>Quillmar Solitaire</translation>
+    </message>
+    <message>
+        <source>Baker's Dozen</source>
+        <extracomment>The name of the patience (card game) this is, under the title: thirteen columns of four cards, built down regardless of suit.</extracomment>
+        <translation>Чёртова дюжина</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <extracomment>Main menu button (verb): go back to the unfinished game.</extracomment>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Main menu button, and the confirming button of the 'New Game?' question: start a new game (a new deal).</extracomment>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>Main menu button: opens the statistics screen.</extracomment>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <extracomment>Main menu button: opens the rules and the help.</extracomment>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>Main menu button: opens the settings screen.</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>New Game?</source>
+        <extracomment>Title of the question asked before a new game replaces the unfinished one.</extracomment>
+        <translation>Новая игра?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game? Your current progress will be lost.</source>
+        <translation>Вы уверены, что хотите начать новую игру? Текущий прогресс будет потерян.</translation>
+    </message>
+</context>
+<context>
+    <name>NoMovesOverlay</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>Left button of the box shown when no move is left: take back the last move (verb).</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Right button of that box: start a new game at once.</extracomment>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>No Moves Left</source>
+        <extracomment>Title of that box: no column's top card can move any more.</extracomment>
+        <translation>Ходов больше нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 52 cards placed</source>
+        <extracomment>How many cards reached the foundations.</extracomment>
+        <translation><numerusform>Уложена %n карта из 52</numerusform><numerusform>Уложены %n карты из 52</numerusform><numerusform>Уложено %n карт из 52</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <extracomment>How many moves the game took.</extracomment>
+        <translation><numerusform>%n ход</numerusform><numerusform>%n хода</numerusform><numerusform>%n ходов</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTitleBar</name>
+    <message>
+        <source>Back (%1)</source>
+        <extracomment>Tooltip of the back arrow; %1 is its keys ("Esc, Alt+Left").</extracomment>
+        <translation>Назад (%1)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Accessible name of the back arrow at the top left of the settings, statistics and help screens (go back to the previous screen).</extracomment>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>Title of the settings screen.</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>Heading of the sound and music section.</extracomment>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <extracomment>Title of a switch (one line, cut off beyond about 30 characters at the smallest window).</extracomment>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>Play sounds for card movements</source>
+        <translation>Озвучивать перемещение карт</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <extracomment>Title of a switch (one line: about 30 characters at most).</extracomment>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Play background music</source>
+        <extracomment>Explanation under the 'Music' switch (wraps).</extracomment>
+        <translation>Включить фоновую музыку</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Heading of the section about how the cards look and move: the card table (the playing area), not a table of data.</extracomment>
+        <translation>Стол</translation>
+    </message>
+    <message>
+        <source>Animate card moves</source>
+        <extracomment>Title of a switch: cards slide to their new place instead of jumping there.</extracomment>
+        <translation>Анимация ходов</translation>
+    </message>
+    <message>
+        <source>Slide cards to their new place</source>
+        <translation>Карты плавно перемещаются на новое место</translation>
+    </message>
+    <message>
+        <source>Cards fit the window</source>
+        <translation>Карты по размеру окна</translation>
+    </message>
+    <message>
+        <source>Cards grow with the window's width and height (%1, %2 and %3 zoom)</source>
+        <extracomment>Explanation under the switch; %1, %2 and %3 are the keys that zoom in, out and back.</extracomment>
+        <translation>Карты растут вместе с шириной и высотой окна (масштаб: %1, %2 и %3)</translation>
+    </message>
+    <message>
+        <source>Suit in the corners</source>
+        <translation>Масть в углах</translation>
+    </message>
+    <message>
+        <source>Every card shows its suit beside the rank, also in a closed fan</source>
+        <translation>Масть видна рядом с достоинством на каждой карте, даже в плотном веере</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <extracomment>Title of a switch: each suit in its own colour.</extracomment>
+        <translation>Четырёхцветные масти</translation>
+    </message>
+    <message>
+        <source>Hearts red, diamonds blue, clubs green, spades black</source>
+        <translation>Черви красные, бубны синие, трефы зелёные, пики чёрные</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Heading of the section about how games are dealt and checked.</extracomment>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Winnable deals only</source>
+        <extracomment>Title of a switch: every new game is a deal (noun: an arrangement of the cards) that can be won.</extracomment>
+        <translation>Только выигрышные раздачи</translation>
+    </message>
+    <message>
+        <source>New deals are checked by the solver first</source>
+        <translation>Решатель сначала проверяет каждую новую раздачу</translation>
+    </message>
+    <message>
+        <source>Warn when a move loses the win</source>
+        <translation>Предупреждать о потере победы</translation>
+    </message>
+    <message>
+        <source>The solver checks each move in the background</source>
+        <translation>Решатель проверяет каждый ход в фоновом режиме</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Heading of the section where the game's language is chosen.</extracomment>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <extracomment>The first entry of the language list: follow the computer's language.</extracomment>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <extracomment>Flat button at the end of the settings: puts every setting back to how it was at first.</extracomment>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <extracomment>Title of the question asked before resetting the settings.</extracomment>
+        <translation>Сброс настроек</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all settings to defaults?</source>
+        <translation>Вы уверены, что хотите вернуть все настройки к значениям по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Confirming button of that question (verb).</extracomment>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>SolverAnswerBar</name>
+    <message>
+        <source>Thinking…</source>
+        <translation>Думаю…</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверяю…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Take back that many moves, back to where the game could still be won (a verb).</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo %n</source>
+        <translation><numerusform>Отменить %n</numerusform><numerusform>Отменить %n</numerusform><numerusform>Отменить %n</numerusform></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button in that bar while the solver works: drop the question.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Quillmar Solitaire cannot start because its settings store cannot be opened.
+
+%1</source>
+        <extracomment>The window shown when the game cannot start; %1 is a paragraph saying why.</extracomment>
+        <translation>Не удаётся запустить Quillmar Solitaire: невозможно открыть хранилище настроек.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The reason is unknown.</source>
+        <translation>Причина неизвестна.</translation>
+    </message>
+    <message>
+        <source>Quillmar Solitaire is already open on the computer “%1”, which shares this settings folder. Two games at once would overwrite each other's statistics and saved game: close it there, then start it here.
+
+If it is no longer running there, delete the file %2 and start again.</source>
+        <extracomment>The window shown when the game cannot start; %1 the other computer's name, %2 a file.</extracomment>
+        <translation>Quillmar Solitaire уже открыт на компьютере «%1», который использует ту же папку настроек. Две игры одновременно перезаписывали бы друг другу статистику и сохранённую партию: закройте игру там, а затем запустите её здесь.
+
+Если там она уже не запущена, удалите файл %2 и запустите игру снова.</translation>
+    </message>
+    <message>
+        <source>Quillmar Solitaire is already running, but it does not answer. Two games at once would overwrite each other's statistics and saved game: close the other one (or end it in the system's task manager), then start the game again.</source>
+        <extracomment>The window shown when a second start cannot reach the game already running.</extracomment>
+        <translation>Quillmar Solitaire уже запущен, но не отвечает. Две игры одновременно перезаписывали бы друг другу статистику и сохранённую партию: закройте другую (или завершите её в диспетчере задач системы), а затем снова запустите игру.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupErrorWindow</name>
+    <message>
+        <source>Quillmar Solitaire</source>
+        <translation>Quillmar Solitaire</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <extracomment>Heading of the window shown instead of the game when it cannot start (the game is the subject: 'the game cannot start').</extracomment>
+        <translation>Не удаётся запустить игру</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button (verb) that closes that window and ends the program.</extracomment>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>-</source>
+        <extracomment>Shown where there is no value yet.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <extracomment>Heading of the card with the numbers of games.</extracomment>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <extracomment>Label under the number of games played (short: about 12 characters).</extracomment>
+        <translation>Сыграно</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>Label under the number of games won (short: about 12 characters).</extracomment>
+        <translation>Выиграно</translation>
+    </message>
+    <message>
+        <source>Win Rate</source>
+        <extracomment>Label under the share of games won (short: about 12 characters).</extracomment>
+        <translation>% побед</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number ("12.5").</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>Heading of the card with the moves of won games.</extracomment>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <extracomment>Label under an average (short: about 12 characters).</extracomment>
+        <translation>В среднем</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>Label under the best (lowest or highest) figure (short: about 12 characters).</extracomment>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading of the card with the playing times of won games.</extracomment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Win Streak</source>
+        <extracomment>Heading of the card with the runs of games won in a row.</extracomment>
+        <translation>Серия побед</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <extracomment>Label under the current run of wins (short: about 12 characters).</extracomment>
+        <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the card with the scores of won games.</extracomment>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>Label under the sum of all scores (short: about 12 characters).</extracomment>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Last played: %1</source>
+        <extracomment>Under the statistics; %1 is the date of the last deal.</extracomment>
+        <translation>Последняя игра: %1</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>Title of the statistics screen.</extracomment>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <extracomment>Tooltip and accessible name of the button at the top right, and the title of the question it asks: erase all statistics.</extracomment>
+        <translation>Сбросить статистику</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all statistics? This cannot be undone.</source>
+        <translation>Вы уверены, что хотите сбросить всю статистику? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Confirming button of that question (verb).</extracomment>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialScreen</name>
+    <message>
+        <source>Objective</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles, building each from Ace to King in the same suit.</source>
+        <translation>Переложите все 52 карты в четыре базовые стопки, собирая каждую в одной масти от туза до короля.</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Раскладка</translation>
+    </message>
+    <message>
+        <source>All 52 cards are dealt face-up into 13 columns of 4 cards each. Kings are automatically moved to the bottom of their columns at the start.</source>
+        <translation>Все 52 карты раздаются в открытую в 13 колонок по 4 карты. В начале игры короли автоматически перекладываются под остальные карты своих колонок.</translation>
+    </message>
+    <message>
+        <source>Moving Cards</source>
+        <translation>Перемещение карт</translation>
+    </message>
+    <message>
+        <source>• Only the top card of each column can be moved
+• Cards can be placed on a card one rank higher (regardless of suit)
+• Example: A 5 can be placed on any 6
+• Empty columns cannot be filled</source>
+        <translation>• Перемещать можно только верхнюю карту колонки
+• Карту можно положить на карту на одно достоинство старше (любой масти)
+• Пример: пятёрку можно положить на любую шестёрку
+• Пустые колонки заполнять нельзя</translation>
+    </message>
+    <message>
+        <source>Foundation Piles</source>
+        <translation>Базовые стопки</translation>
+    </message>
+    <message>
+        <source>• Build foundations from Ace to King
+• Each foundation must be the same suit
+• Only Aces can start a foundation pile
+• Double-tap a card to auto-move to foundation</source>
+        <translation>• Базовые стопки собираются от туза до короля
+• Каждая базовая стопка собирается в одной масти
+• Базовую стопку можно начать только с туза
+• Дважды щёлкните карту, и она сама перейдёт в базовую стопку</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>• Tap a card to select it
+• Tap a valid destination to move
+• Double-tap to auto-move to foundation
+• Use Undo/Redo buttons to reverse moves</source>
+        <translation>• Щёлкните карту, чтобы выбрать её
+• Щёлкните подходящее место, чтобы переложить туда карту
+• Двойной щелчок отправляет карту в базовую стопку
+• Кнопки «Отменить» и «Повторить» отменяют и возвращают ходы</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Strategy</source>
+        <translation>Советы и стратегия</translation>
+    </message>
+    <message>
+        <source>• Focus on exposing Aces and low cards first
+• Try to keep columns with useful cards accessible
+• Remember: empty columns are permanent!
+• Use the Hint button if you're stuck
+• Over 99% of Baker's Dozen games are winnable</source>
+        <translation>• В первую очередь освобождайте тузы и младшие карты
+• Старайтесь не загораживать колонки с нужными картами
+• Помните: пустая колонка остаётся пустой навсегда!
+• Если не знаете, как ходить, нажмите «Подсказка»
+• Более 99 % раздач «Чёртовой дюжины» можно выиграть</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>Move the cursor between the columns and the foundations</source>
+        <translation>Перемещать курсор по колонкам и базовым стопкам</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Jump to the first or the last column</source>
+        <translation>Перейти к первой или последней колонке</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Пробел, Enter</translation>
+    </message>
+    <message>
+        <source>Tap the card under the cursor: select it, or move the selected card there</source>
+        <translation>Как щелчок по карте под курсором: выбрать её или переложить туда выбранную карту</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0, J, Q, K</source>
+        <translation>1–9, 0, J, Q, K</translation>
+    </message>
+    <message>
+        <source>Tap columns 1 to 13 straight away: 2 then 3 moves the top card of column 2 onto column 3</source>
+        <translation>Сразу щёлкнуть по колонке 1–13: нажатия 2, затем 3 перекладывают верхнюю карту колонки 2 на колонку 3</translation>
+    </message>
+    <message>
+        <source>Send the card under the cursor to its foundation</source>
+        <translation>Отправить карту под курсором в её базовую стопку</translation>
+    </message>
+    <message>
+        <source>Close the hint, the solver's answer or the selection; with nothing open, go back</source>
+        <translation>Закрыть подсказку, ответ решателя или снять выбор; если ничего не открыто — вернуться назад</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Show a winning move (the solver picks it)</source>
+        <translation>Показать выигрышный ход (его выбирает решатель)</translation>
+    </message>
+    <message>
+        <source>Finish Game, when it is shown</source>
+        <translation>«Доиграть», когда кнопка видна</translation>
+    </message>
+    <message>
+        <source>New game (asks first)</source>
+        <translation>Новая игра (с подтверждением)</translation>
+    </message>
+    <message>
+        <source>Restart the deal (asks first)</source>
+        <translation>Начать раздачу заново (с подтверждением)</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <extracomment>The three zoom keys, in the order of the action beside them.</extracomment>
+        <translation>%1; %2; %3</translation>
+    </message>
+    <message>
+        <source>Larger cards; smaller cards; the usual size</source>
+        <translation>Увеличить карты; уменьшить карты; обычный размер</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Меню игры</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Quit (an unfinished game is saved)</source>
+        <translation>Выйти (незавершённая партия сохранится)</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between buttons and switches; Space or Return presses the one marked</source>
+        <translation>Переходить между кнопками и переключателями; Пробел или Enter нажимает выделенный элемент</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down</source>
+        <translation>Стрелки вверх и вниз, Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Scroll this page</source>
+        <translation>Прокрутить эту страницу</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <extracomment>Title of the help screen.</extracomment>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Did you know?</source>
+        <extracomment>Heading of the box at the end of the help.</extracomment>
+        <translation>Знаете ли вы?</translation>
+    </message>
+    <message>
+        <source>Baker's Dozen is one of the more skill-based solitaire games. Unlike Klondike, there's no hidden information - all cards are visible from the start!</source>
+        <translation>«Чёртова дюжина» — один из пасьянсов, где больше всего решает мастерство. В отличие от «Косынки», здесь ничего не скрыто — все карты видны с самого начала!</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Title of the section listing the keys.</extracomment>
+        <translation>Клавиатура</translation>
+    </message>
+</context>
+<context>
+    <name>WinOverlay</name>
+    <message>
+        <source>Menu</source>
+        <extracomment>Left button of the box shown when the game is won: go to the main menu.</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <extracomment>Right button of that box: start a new game (a new deal) at once.</extracomment>
+        <translation>Играть снова</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <extracomment>Title of that box.</extracomment>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score of the won game; %1 is the number.</extracomment>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Серия</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::Formatter</name>
+    <message>
+        <source>Ace</source>
+        <extracomment>A card's rank (the ace), put into "%1 of hearts" and "up to %1".</extracomment>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <extracomment>A card's rank (the two), put into "%1 of hearts" and "up to %1".</extracomment>
+        <translation>двойка</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <extracomment>A card's rank (the three).</extracomment>
+        <translation>тройка</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <extracomment>A card's rank (the four).</extracomment>
+        <translation>четвёрка</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <extracomment>A card's rank (the five).</extracomment>
+        <translation>пятёрка</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <extracomment>A card's rank (the six).</extracomment>
+        <translation>шестёрка</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <extracomment>A card's rank (the seven).</extracomment>
+        <translation>семёрка</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <extracomment>A card's rank (the eight).</extracomment>
+        <translation>восьмёрка</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <extracomment>A card's rank (the nine).</extracomment>
+        <translation>девятка</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <extracomment>A card's rank (the ten).</extracomment>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <extracomment>A card's rank (the jack, the court card).</extracomment>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <extracomment>A card's rank (the queen, the court card).</extracomment>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <extracomment>A card's rank (the king, the court card).</extracomment>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <extracomment>A card's name for a screen reader; %1 is its rank ("Seven").</extracomment>
+        <translation>%1 червей</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <extracomment>A card's name for a screen reader; %1 is its rank ("Seven").</extracomment>
+        <translation>%1 бубён</translation>
+    </message>
+    <message>
+        <source>%1 of clubs</source>
+        <extracomment>A card's name for a screen reader; %1 is its rank ("Seven").</extracomment>
+        <translation>%1 треф</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <extracomment>A card's name for a screen reader; %1 is its rank ("Seven").</extracomment>
+        <translation>%1 пик</translation>
+    </message>
+    <message>
+        <source>Column %1, empty</source>
+        <extracomment>A column's name for a screen reader; %1 is its number (1 to 13).</extracomment>
+        <translation>Колонка %1, пустая</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n cards</source>
+        <extracomment>A column's name for a screen reader; %1 its number, %n its cards.</extracomment>
+        <translation><numerusform>Колонка %1, %n карта</numerusform><numerusform>Колонка %1, %n карты</numerusform><numerusform>Колонка %1, %n карт</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n cards, top %2</source>
+        <extracomment>A column's name for a screen reader; %1 its number, %n its cards, %2 its top card's name.</extracomment>
+        <translation><numerusform>Колонка %1, %n карта, сверху %2</numerusform><numerusform>Колонка %1, %n карты, сверху %2</numerusform><numerusform>Колонка %1, %n карт, сверху %2</numerusform></translation>
+    </message>
+    <message>
+        <source>Hearts foundation, empty</source>
+        <extracomment>A foundation's name for a screen reader, with no card on it.</extracomment>
+        <translation>Базовая стопка червей, пустая</translation>
+    </message>
+    <message>
+        <source>Diamonds foundation, empty</source>
+        <extracomment>A foundation's name for a screen reader, with no card on it.</extracomment>
+        <translation>Базовая стопка бубён, пустая</translation>
+    </message>
+    <message>
+        <source>Clubs foundation, empty</source>
+        <extracomment>A foundation's name for a screen reader, with no card on it.</extracomment>
+        <translation>Базовая стопка треф, пустая</translation>
+    </message>
+    <message>
+        <source>Spades foundation, empty</source>
+        <extracomment>A foundation's name for a screen reader, with no card on it.</extracomment>
+        <translation>Базовая стопка пик, пустая</translation>
+    </message>
+    <message>
+        <source>Hearts foundation, up to %1</source>
+        <extracomment>A foundation's name for a screen reader; %1 is the rank of its top card ("Five").</extracomment>
+        <translation>Базовая стопка червей, сверху %1</translation>
+    </message>
+    <message>
+        <source>Diamonds foundation, up to %1</source>
+        <extracomment>A foundation's name for a screen reader; %1 is the rank of its top card ("Five").</extracomment>
+        <translation>Базовая стопка бубён, сверху %1</translation>
+    </message>
+    <message>
+        <source>Clubs foundation, up to %1</source>
+        <extracomment>A foundation's name for a screen reader; %1 is the rank of its top card ("Five").</extracomment>
+        <translation>Базовая стопка треф, сверху %1</translation>
+    </message>
+    <message>
+        <source>Spades foundation, up to %1</source>
+        <extracomment>A foundation's name for a screen reader; %1 is the rank of its top card ("Five").</extracomment>
+        <translation>Базовая стопка пик, сверху %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::SavingNotifier</name>
+    <message>
+        <source>Progress is being saved again.</source>
+        <translation>Прогресс снова сохраняется.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved: the folder %1 is read-only.</source>
+        <extracomment>Told at the start when the game can read its settings but never write them.</extracomment>
+        <translation>Ничего не будет сохраняться: папка %1 доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved: %1 cannot be read.</source>
+        <translation>Ничего не будет сохраняться: не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved: the settings in %1 are damaged, and no copy of them can be kept beside them.</source>
+        <translation>Ничего не будет сохраняться: настройки в файле %1 повреждены, а сохранить рядом их копию не удаётся.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved: the settings in %1 are damaged and cannot be repaired; a copy is kept in %2.</source>
+        <extracomment>%1 the settings file, %2 the copy of it that was kept.</extracomment>
+        <translation>Ничего не будет сохраняться: настройки в файле %1 повреждены и не могут быть исправлены; их копия сохранена в %2.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved: %1 is read-only.</source>
+        <translation>Ничего не будет сохраняться: файл %1 доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: the folder %1 is missing. The game keeps trying.</source>
+        <extracomment>Told once when changes stop reaching the disk; the game tries again by itself.</extracomment>
+        <translation>Не удаётся сохранить прогресс: папка %1 отсутствует. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: the folder %1 is read-only. The game keeps trying.</source>
+        <translation>Не удаётся сохранить прогресс: папка %1 доступна только для чтения. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 is read-only. The game keeps trying.</source>
+        <translation>Не удаётся сохранить прогресс: файл %1 доступен только для чтения. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: the disk holding %1 is read-only. The game keeps trying.</source>
+        <extracomment>%1 is the settings folder on that disk.</extracomment>
+        <translation>Не удаётся сохранить прогресс: диск с папкой %1 доступен только для чтения. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: the disk is full. The game keeps trying.</source>
+        <translation>Не удаётся сохранить прогресс: диск заполнен. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: the registry refuses the changes. The game keeps trying.</source>
+        <translation>Не удаётся сохранить прогресс: реестр Windows не принимает изменения. Игра продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 cannot be written. The game keeps trying.</source>
+        <translation>Не удаётся сохранить прогресс: запись в файл %1 невозможна. Игра продолжает попытки.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::SettingsPreferenceStore</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <extracomment>Why the game cannot start; %1 is the settings file's path.</extracomment>
+        <translation>%1 не является файлом.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>Why the game cannot start; %1 is the settings file's path.</extracomment>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <extracomment>Why the game cannot start; %1 is the settings folder's path.</extracomment>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read.</source>
+        <extracomment>Why the game cannot start; %1 is the settings file's path.</extracomment>
+        <translation>Не удаётся прочитать настройки в файле %1.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are damaged.</source>
+        <extracomment>Why the game cannot start; %1 is the settings file's path.</extracomment>
+        <translation>Настройки в файле %1 повреждены.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::SolverNotifier</name>
+    <message>
+        <source>Still winnable: next, move %1 to its foundation</source>
+        <extracomment>The solver's answer; %1 is a card ("7♣").</extracomment>
+        <translation>Ещё можно выиграть. Следующий ход: %1 в базовую стопку</translation>
+    </message>
+    <message>
+        <source>Still winnable: next, bring %1 down onto %2</source>
+        <extracomment>The solver's answer; %1 a card on a foundation, %2 the column's top card it goes onto.</extracomment>
+        <translation>Ещё можно выиграть. Следующий ход: %1 из базовой стопки обратно на %2</translation>
+    </message>
+    <message>
+        <source>Still winnable: next, move %1 to %2</source>
+        <extracomment>The solver's answer; %1 a card, %2 the card it goes onto ("7♣", "8♥").</extracomment>
+        <translation>Ещё можно выиграть. Следующий ход: %1 на %2</translation>
+    </message>
+    <message>
+        <source>Winning move: %1 to its foundation</source>
+        <extracomment>The solver's answer; %1 is a card ("7♣").</extracomment>
+        <translation>Выигрышный ход: %1 в базовую стопку</translation>
+    </message>
+    <message>
+        <source>Winning move: %1 from its foundation to %2</source>
+        <extracomment>The solver's answer; %1 a card on a foundation, %2 the column's top card it goes onto.</extracomment>
+        <translation>Выигрышный ход: %1 из базовой стопки обратно на %2</translation>
+    </message>
+    <message>
+        <source>Winning move: %1 to %2</source>
+        <extracomment>The solver's answer; %1 a card, %2 the card it goes onto ("7♣", "8♥").</extracomment>
+        <translation>Выигрышный ход: %1 на %2</translation>
+    </message>
+    <message>
+        <source>The game is won</source>
+        <translation>Игра выиграна</translation>
+    </message>
+    <message>
+        <source>Still winnable</source>
+        <translation>Ещё можно выиграть</translation>
+    </message>
+    <message>
+        <source>Could not decide in time</source>
+        <translation>Не удалось определить за отведённое время</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Эту раздачу выиграть нельзя</translation>
+    </message>
+    <message numerus="yes">
+        <source>No move wins any more — it was winnable %n moves ago</source>
+        <extracomment>"Show a Winning Move" on a lost game; %n moves back it could still be won.</extracomment>
+        <translation><numerusform>Ни один ход уже не ведёт к победе — выиграть можно было %n ход назад</numerusform><numerusform>Ни один ход уже не ведёт к победе — выиграть можно было %n хода назад</numerusform><numerusform>Ни один ход уже не ведёт к победе — выиграть можно было %n ходов назад</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>No longer winnable — it was %n moves ago</source>
+        <extracomment>"Can I still win?" on a lost game; %n moves back it could still be won.</extracomment>
+        <translation><numerusform>Выиграть уже нельзя — можно было %n ход назад</numerusform><numerusform>Выиграть уже нельзя — можно было %n хода назад</numerusform><numerusform>Выиграть уже нельзя — можно было %n ходов назад</numerusform></translation>
+    </message>
+    <message>
+        <source>No move wins any more</source>
+        <translation>Ни один ход уже не ведёт к победе</translation>
+    </message>
+    <message>
+        <source>No longer winnable</source>
+        <translation>Выиграть уже нельзя</translation>
+    </message>
+    <message>
+        <source>That move lost the win</source>
+        <translation>Этот ход лишил вас победы</translation>
+    </message>
+</context>
+</TS>
