@@ -69,6 +69,7 @@ Page {
         { keys: KeySequences.textOf("redo"), action: "Redo" },
         { keys: KeySequences.textOf("hint"), action: "Hint" },
         { keys: KeySequences.textOf("winningMove"), action: "Show a winning move (the solver picks it)" },
+        { keys: KeySequences.textOf("showSolution"), action: qsTr("Show Solution: the solver plays a winning line; any key or tap takes over") },
         { keys: KeySequences.textOf("finish"), action: "Finish Game, when it is shown" },
         { keys: KeySequences.textOf("newGame"), action: "New game (asks first)" },
         { keys: KeySequences.textOf("restartDeal"), action: "Restart the deal (asks first)" },

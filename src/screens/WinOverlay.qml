@@ -11,6 +11,9 @@ EndOfGameOverlay {
     property int moves: 0
     property string timeText: "0:00"
     property int streak: 0
+    // "Show Solution" played some of the game's moves: the win earns no score and counts as a
+    // game played, not won.
+    property bool assisted: false
 
     signal menuClicked()
     signal playAgainClicked()
@@ -62,9 +65,10 @@ EndOfGameOverlay {
     Label {
         objectName: "scoreText"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Score: " + overlay.score
+        text: overlay.assisted ? qsTr("Shown by the solver: counted as played, not won")
+                               : "Score: " + overlay.score
         color: Theme.mintOnDark
-        font.pixelSize: 24
+        font.pixelSize: overlay.assisted ? 16 : 24
         font.weight: Font.Bold
     }
     Item { width: 1; height: 24 }

@@ -19,6 +19,7 @@ Drawer {
         { key: "playDeal", text: "Play Deal #…", icon: "filled/play_arrow" },
         { key: "canStillWin", text: "Can I still win?", icon: "filled/help" },
         { key: "winningMove", text: "Show a Winning Move", icon: "filled/lightbulb" },
+        { key: "showSolution", text: qsTr("Show Solution"), icon: "filled/play_circle" },
         { key: "mainMenu", text: "Main Menu", icon: "filled/home" },
         { key: "settings", text: "Settings", icon: "filled/settings" },
         { key: "statistics", text: "Statistics", icon: "filled/bar_chart" },
@@ -33,6 +34,8 @@ Drawer {
     signal playDealRequested()
     // "Show a Winning Move" was chosen: the board asks the solver.
     signal winningMoveRequested()
+    // "Show Solution" was chosen: the board has the solver's line played.
+    signal solutionRequested()
 
     property bool _playDealPending: false
 
@@ -60,6 +63,9 @@ Drawer {
             break
         case "winningMove":
             sheet.winningMoveRequested()
+            break
+        case "showSolution":
+            sheet.solutionRequested()
             break
         case "mainMenu":
             Router.popToFirst()
