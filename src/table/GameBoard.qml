@@ -119,7 +119,7 @@ Item {
 
     Component.onCompleted: tick()
     // A table put away (another page, an end-of-game overlay) shows no solution.
-    onKeysEnabledChanged: if (!keysEnabled) SolutionNotifier.stop()
+    onKeysEnabledChanged: if (!board.keysEnabled) SolutionNotifier.stop()
 
     Connections {
         target: board.game
