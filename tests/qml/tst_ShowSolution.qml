@@ -147,7 +147,7 @@ Item {
             mouseClick(bar.pauseButton)
             verify(SolutionNotifier.paused)
             // The buttons leave the keyboard with the table.
-            verify(board.activeFocus)
+            tryVerify(() => board.activeFocus, 5000, "the table keeps the keyboard")
             mouseClick(bar.stopButton)
             verify(!bar.visible)
             verify(!SolutionNotifier.showing)
@@ -177,14 +177,16 @@ Item {
             openGame(nearTheEnd)
             startShow("menu")
             mouseClick(board.solutionBar.stepButton)
+            // The moved card has arrived and can be tapped.
+            tryCompare(board, "sliding", false)
             const moves = GameNotifier.moveCount
             if (data.input === "card") {
                 mouseClick(board.topCardOf(LocationType.Tableau, 1))
             } else if (data.input === "table") {
-                // Right of the last column, level with its first card.
-                const last = board.columnAt(12)
-                const p = last.mapToItem(board, last.width + 20, board.cardHeight / 2)
-                mouseClick(board, p.x, p.y)
+                // Right of the first row of columns.
+                const column = board.columnAt(6)
+                const p = column.mapToItem(root, column.width + 40, 10)
+                mouseClick(root, p.x, p.y)
             } else if (data.input === "arrow") {
                 tryVerify(() => board.activeFocus, 5000, "the table has the keyboard")
                 keyClick(Qt.Key_Right)
