@@ -88,12 +88,15 @@ class TestSolutionNotifier : public QObject
         QCOMPARE(solution()->movesShown(), 0);
     }
 
-    // Plays the game to its end by hand, along a line the solver finds here and now.
-    void winByHand()
+    // Plays the game on by hand along a line the solver finds here and now: `moves` moves of
+    // it, or to its end (the win).
+    void playByHand(int moves = -1)
     {
         const solver::Result result = solver::Solver().solve(*game()->state());
         QCOMPARE(result.outcome, solver::Outcome::won);
         for (const solver::Move &move : result.moves) {
+            if (moves-- == 0)
+                return;
             const auto [from, to] = solver::toLocations(move);
             QVERIFY(game()->moveCard(from, to));
         }
@@ -347,7 +350,7 @@ private Q_SLOTS:
                     game()->undo();
                 solution()->stop();
             }
-            winByHand();
+            playByHand();
         }
         QTRY_COMPARE(recorded.count(), 1); // the win is recorded once the move has returned
         const GameStatistics &after = *statistics()->state();
@@ -392,17 +395,11 @@ private Q_SLOTS:
             QVERIFY(game()->assisted());
         }
         solution()->stop();
-        if (!shown) {
-            // A move of the player's own, so that there is a game worth saving.
-            const QVariantMap hint = game()->firstHint();
-            QVERIFY(game()->moveCard(hint["fromType"].toInt(), hint["fromIndex"].toInt(),
-                hint["toType"].toInt(), hint["toIndex"].toInt()));
-        }
+        if (!shown)
+            playByHand(1); // a move of the player's own: a game worth saving
         if (otherGameAfter) {
             QVERIFY(game()->newNumberedGame(2));
-            const QVariantMap hint = game()->firstHint();
-            QVERIFY(game()->moveCard(hint["fromType"].toInt(), hint["fromIndex"].toInt(),
-                hint["toType"].toInt(), hint["toIndex"].toInt()));
+            playByHand(1);
         }
         game()->saveGameIfResumable();
         const QString savedGame = m_scope->stored(StorageService::gameStateKey);
