@@ -75,10 +75,11 @@ class TestSolutionNotifier : public QObject
         game()->setState(std::make_shared<const GameState>(state));
     }
 
-    // Starts the show and waits for its line; the pace is set first.
+    // Starts the show and waits for its line; then sets the pace (first a pace that does not
+    // come round meanwhile, so that no move is made before the line is checked).
     void showLine(int stepMs)
     {
-        solution()->setStepIntervalMs(stepMs);
+        solution()->setStepIntervalMs(3600 * 1000);
         solution()->start();
         QVERIFY(solution()->waiting());
         QTRY_VERIFY_WITH_TIMEOUT(solution()->showing(), wait);
@@ -86,6 +87,7 @@ class TestSolutionNotifier : public QObject
         QVERIFY(!solver()->thinking());
         QVERIFY(solution()->lineLength() > 0);
         QCOMPARE(solution()->movesShown(), 0);
+        solution()->setStepIntervalMs(stepMs);
     }
 
     // Plays the game on by hand along a line the solver finds here and now: `moves` moves of
