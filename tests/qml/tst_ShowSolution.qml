@@ -77,7 +77,7 @@ Item {
         function chooseFromMenu(key) {
             board.menuSheet.open()
             tryCompare(board.menuSheet, "position", 1)
-            const entry = findChild(board.menuSheet, "menuEntry:" + key)
+            const entry = findChild(board.menuSheet.contentItem, "menuEntry:" + key)
             verify(entry, key)
             mouseClick(entry)
             tryCompare(board.menuSheet, "visible", false)
