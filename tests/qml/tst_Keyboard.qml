@@ -647,12 +647,12 @@ Item {
                 { tag: "Return on the first entry", keys: ["Return"], page: "gameScreen",
                   dealt: true },
                 { tag: "Down to Settings, Return",
-                  keys: ["Down", "Down", "Down", "Down", "Down", "Down", "Return"],
+                  keys: ["Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"],
                   page: "settingsScreen" },
                 { tag: "Up wraps to the last entry", keys: ["Up", "Space"],
                   page: "tutorialScreen" },
                 { tag: "Tab moves on too",
-                  keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
+                  keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
                   page: "statisticsScreen" },
                 { tag: "Escape closes it", keys: ["Esc"], page: "gameScreen" }
             ]
