@@ -1,13 +1,16 @@
 #include "providers/game_provider.h"
 
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/game_engine.h"
 #include "providers/pile_model.h"
 #include "providers/statistics_provider.h"
 #include "services/audio_service.h"
+#include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "solver/numbered_deal.h"
 
@@ -54,6 +57,7 @@ void GameNotifier::replaceGame(std::shared_ptr<const GameState> state)
     if (!state || state == m_state)
         return;
     ++m_deal;
+    setAssisted(false);
     // The wall clock is read once per game put on the table (a deal, a resumed game); from
     // then on the game's times follow the monotonic clock.
     m_clock.restart();
@@ -130,6 +134,7 @@ void GameNotifier::startDeal(GameState state)
     replaceGame(std::make_shared<const GameState>(std::move(state)));
     m_statistics.recordGameStarted();
     m_storage.clearGameState();
+    forgetAssistedGame();
 }
 
 bool GameNotifier::moveCard(CardLocation from, CardLocation to)
@@ -158,9 +163,16 @@ bool GameNotifier::moveCard(CardLocation from, CardLocation to)
         // Both fixed now: the deferred task must not see a later move or clock.
         const int seconds = m_state->elapsedSeconds(m_clock.now());
         const int moves = m_state->moveCount;
-        defer([this, moves, seconds] {
-            m_statistics.recordWin(moves, seconds);
+        // A game that "Show Solution" helped to win is played, not won: it ends the streak as a
+        // lost game does, and adds no score, moves or time.
+        const bool assisted = m_assisted;
+        defer([this, moves, seconds, assisted] {
+            if (assisted)
+                m_statistics.recordLoss();
+            else
+                m_statistics.recordWin(moves, seconds);
             m_storage.clearGameState();
+            forgetAssistedGame();
         });
     }
     if (m_state->status == GameStatus::won)
@@ -176,6 +188,7 @@ bool GameNotifier::moveCard(CardLocation from, CardLocation to)
     defer([this] {
         m_statistics.recordLoss();
         m_storage.clearGameState();
+        forgetAssistedGame();
     });
     return true;
 }
@@ -331,6 +344,8 @@ bool GameNotifier::restoreSavedGame()
     if (saved && GameEngine::canResume(*saved)) {
         replaceGame(std::make_shared<const GameState>(std::move(*saved)));
         m_autosave.stop(); // it is stored already
+        const std::optional<QString> helped = m_storage.store().getString(assistedGameKey);
+        setAssisted(helped && *helped == dealText(*m_state));
     }
     return resumable();
 }
@@ -349,6 +364,48 @@ GameState GameNotifier::recordToStore() const
     if (offset < std::chrono::seconds(1) && offset > -std::chrono::seconds(1))
         return *m_state;
     return m_state->shiftedInTime(offset);
+}
+
+void GameNotifier::markAssisted()
+{
+    if (m_assisted || m_state->status != GameStatus::inProgress)
+        return;
+    setAssisted(true);
+    // Beside the saved game, not in it: the saved game's record stays as it is.
+    m_storage.store().setString(assistedGameKey, dealText(*m_state));
+}
+
+void GameNotifier::setAssisted(bool on)
+{
+    if (on == m_assisted)
+        return;
+    m_assisted = on;
+    Q_EMIT assistedChanged();
+}
+
+void GameNotifier::forgetAssistedGame()
+{
+    if (m_storage.store().getString(assistedGameKey))
+        m_storage.store().remove(assistedGameKey);
+}
+
+QString GameNotifier::dealText(const GameState &state)
+{
+    const std::optional<GameState> first = GameEngine::restartDeal(state);
+    const GameState &deal = first ? *first : state;
+    QStringList columns;
+    for (const Pile &pile : deal.tableau) {
+        QStringList cards;
+        for (const PlayingCard &card : pile) {
+            static constexpr std::string_view ranks = "A23456789TJQK";
+            static constexpr std::string_view suits = "HDCS";
+            const char text[]
+                = {ranks[std::size_t(card.rankValue() - 1)], suits[std::size_t(card.suit)]};
+            cards.append(QString::fromLatin1(text, 2));
+        }
+        columns.append(cards.join(u' '));
+    }
+    return columns.join(u'/');
 }
 
 void GameNotifier::setClock(PlayClock clock)

@@ -45,6 +45,8 @@ class GameNotifier : public QObject
     Q_PROPERTY(bool hasStartTime READ hasStartTime NOTIFY stateChanged)
     /// The number of a numbered deal (its seed); 0 for an ordinary random deal.
     Q_PROPERTY(int dealNumber READ dealNumber NOTIFY stateChanged)
+    /// "Show Solution" has played a move of this game: its win counts as a game played and lost.
+    Q_PROPERTY(bool assisted READ assisted NOTIFY assistedChanged)
     /// 13 PileModel, left to right
     Q_PROPERTY(QList<QObject *> tableau READ tableauModels CONSTANT)
     /// 4 PileModel, by suit ordinal
@@ -57,6 +59,10 @@ public:
     /// that a crash or a power cut costs at most about a second of play, and a run of quick
     /// moves makes one write, not one per move.
     static constexpr int autosaveDelayMs = 1000;
+    /// Where the store remembers that the saved game had moves shown by "Show Solution": the
+    /// first position of its deal (see dealText()), kept beside the saved game and removed with
+    /// it.
+    static inline const QString assistedGameKey = QStringLiteral("solution_shown_game");
 
     GameNotifier(StorageService &storage, AudioService &audio, StatisticsNotifier &statistics,
         QObject *parent = nullptr);
@@ -136,6 +142,15 @@ public:
     /// clock's now less the time played.
     [[nodiscard]] GameState recordToStore() const;
 
+    /// Marks the current game as helped by "Show Solution" (called before each move it plays):
+    /// when it is won, the statistics record a game played and lost, not a win. Stays until
+    /// another game is put in place, through undo and a save and resume.
+    void markAssisted();
+    [[nodiscard]] bool assisted() const { return m_assisted; }
+    /// The first position of the deal that `state` is a game of, as ASCII text ("7D 9H 4D 8C/…",
+    /// columns bottom to top): a game's deal, whatever its moves.
+    [[nodiscard]] static QString dealText(const GameState &state);
+
     /// The clock that times the game in play (see PlayClock); tests hand in one they can move.
     /// It is restarted with every game put in place.
     void setClock(PlayClock clock);
@@ -162,6 +177,7 @@ public:
 Q_SIGNALS:
     /// A new game state was published.
     void stateChanged();
+    void assistedChanged();
     /// An autoComplete() run has ended.
     void autoCompleteFinished();
     /// A card went from one pile to another: a move (also one of autoComplete() or a drop), an
@@ -179,6 +195,9 @@ private:
     void install(std::shared_ptr<const GameState> state);
     void autoCompleteStep(quint64 deal);
     void updatePiles();
+    void setAssisted(bool on);
+    /// Forgets, in the store, that the saved game was helped (with the saved game itself).
+    void forgetAssistedGame();
     template<typename Task>
     void defer(Task task);
 
@@ -193,6 +212,8 @@ private:
     /// and redo leave it alone.
     quint64 m_deal = 0;
     Dealer m_dealer;
+    /// "Show Solution" has played a move of the current game.
+    bool m_assisted = false;
     QTimer m_autosave;
     QList<QObject *> m_tableau;
     QList<QObject *> m_foundations;

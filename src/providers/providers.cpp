@@ -7,6 +7,7 @@
 #include "providers/preferences_provider.h"
 #include "providers/saving_provider.h"
 #include "providers/settings_provider.h"
+#include "providers/solution_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 #include "providers/winnable_dealer.h"
@@ -31,6 +32,7 @@ Providers::~Providers()
         s_instance = nullptr;
     // Controllers first (they use the services), then the players. The solver's threads stop
     // before the game they deal into goes.
+    m_solution.reset();
     m_solver.reset();
     m_dealer.reset();
     m_saving.reset();
@@ -168,6 +170,13 @@ SolverNotifier *Providers::solver()
             [this] { m_solver->setWatchMoves(preferences()->warnLostWin()); });
     }
     return m_solver.get();
+}
+
+SolutionNotifier *Providers::solution()
+{
+    if (!m_solution)
+        m_solution = std::make_unique<SolutionNotifier>(*game(), *solver());
+    return m_solution.get();
 }
 
 } // namespace quillmar

@@ -13,6 +13,7 @@ class PreferenceStore;
 class PreferencesNotifier;
 class LanguageNotifier;
 class SavingNotifier;
+class SolutionNotifier;
 class SolverNotifier;
 class SelectionNotifier;
 class SettingsNotifier;
@@ -57,6 +58,8 @@ public:
     /// The options stored beside the settings record, each under its own key.
     [[nodiscard]] PreferencesNotifier *preferences();
     [[nodiscard]] SolverNotifier *solver();
+    /// Plays a winning line on the table ("Show Solution").
+    [[nodiscard]] SolutionNotifier *solution();
     /// Draws winnable deals for the game ("Winnable deals only").
     [[nodiscard]] WinnableDealer *winnableDealer();
     /// Tells the player when changes stop reaching the disk, and when they reach it again.
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<PreferencesNotifier> m_preferences;
     std::unique_ptr<WinnableDealer> m_dealer;
     std::unique_ptr<SolverNotifier> m_solver;
+    std::unique_ptr<SolutionNotifier> m_solution;
     std::unique_ptr<SavingNotifier> m_saving;
     std::unique_ptr<LanguageNotifier> m_language;
 };

@@ -13,6 +13,7 @@
 #include "providers/providers.h"
 #include "providers/saving_provider.h"
 #include "providers/settings_provider.h"
+#include "providers/solution_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 
@@ -133,6 +134,20 @@ public:
     static SolverNotifier *create(QQmlEngine *, QJSEngine *engine)
     {
         return sharedController(engine, &Providers::solver);
+    }
+};
+
+struct SolutionNotifierSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(quillmar::SolutionNotifier)
+    QML_NAMED_ELEMENT(SolutionNotifier)
+    QML_SINGLETON
+
+public:
+    static SolutionNotifier *create(QQmlEngine *, QJSEngine *engine)
+    {
+        return sharedController(engine, &Providers::solution);
     }
 };
 

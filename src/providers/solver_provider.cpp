@@ -240,16 +240,23 @@ SolverNotifier::~SolverNotifier()
 
 void SolverNotifier::askCanStillWin()
 {
-    ask(false);
+    ask(Question::canStillWin);
 }
 
 void SolverNotifier::askWinningMove()
 {
-    ask(true);
+    ask(Question::winningMove);
 }
 
-void SolverNotifier::ask(bool forMove)
+void SolverNotifier::askSolution()
 {
+    ask(Question::solution);
+}
+
+void SolverNotifier::ask(Question question)
+{
+    // A whole line is asked and answered as a winning move is, up to its delivery.
+    const bool forMove = question != Question::canStillWin;
     cancelQuestion();
     const std::shared_ptr<const GameState> state = m_game.state();
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -257,7 +264,7 @@ void SolverNotifier::ask(bool forMove)
     const quint64 generation = ++m_questionGeneration;
     m_seekingMove = forMove;
     setThinking(true);
-    m_pool.start([this, state, stop, generation, forMove, budget = m_questionBudget,
+    m_pool.start([this, state, stop, generation, question, forMove, budget = m_questionBudget,
                      lineFrom = m_lineFrom, line = m_line] {
         auto answer = std::make_shared<QuestionAnswer>(
             answerQuestion(*state, budget, stop.get(), forMove, lineFrom.get(), line));
@@ -265,13 +272,20 @@ void SolverNotifier::ask(bool forMove)
         releaseFreeMemory();
         QMetaObject::invokeMethod(
             this,
-            [this, generation, state, shared = std::move(answer)] {
+            [this, generation, state, question, shared = std::move(answer)] {
                 if (generation != m_questionGeneration)
                     return; // a stale answer: the position has changed since
                 const QuestionAnswer &answer = *shared;
                 if (!answer.line.empty()) {
                     m_lineFrom = state;
                     m_line = answer.line;
+                }
+                if (question == Question::solution && answer.move) {
+                    // Delivered before `thinking` ends, so that the asker knows the question
+                    // was answered and not dropped.
+                    Q_EMIT solutionFound(answer.line);
+                    setThinking(false);
+                    return;
                 }
                 setThinking(false);
                 if (answer.move) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     /// answered(NoLongerWinnable, …) with the way back to the last winnable position, or
     /// answered(NotWinnable, …), when it cannot. Cancelled like askCanStillWin().
     Q_INVOKABLE void askWinningMove();
+    /// Starts looking for a whole winning line from the current position, for "Show Solution".
+    /// Answered by solutionFound() when the position can be won; otherwise as askWinningMove()
+    /// (the way back to the last winnable position, or that the deal cannot be won).
+    /// Cancelled like askCanStillWin(); `thinking` and `seekingMove` hold meanwhile.
+    void askSolution();
     /// Drops the question being worked on: no answer comes.
     Q_INVOKABLE void cancelQuestion();
     /// Changes the wall-clock ceiling of a question (tests on a busy machine give it more).
@@ -99,12 +105,20 @@ Q_SIGNALS:
     /// The next move of a winning line: the top card of the pile (fromType, fromIndex) goes to
     /// (toType, toIndex). Comes just before answered(WinningMove, …).
     void winningMove(int fromType, int fromIndex, int toType, int toIndex);
+    /// The winning line asked for by askSolution(), from the current position. Comes while
+    /// `thinking` still holds, just before it ends.
+    void solutionFound(const std::vector<solver::Move> &line);
     void thinkingChanged();
     void dealingChanged();
     void checkingMoveChanged();
 
 private:
-    void ask(bool forMove);
+    enum class Question : std::uint8_t {
+        canStillWin,
+        winningMove,
+        solution,
+    };
+    void ask(Question question);
     void watchMove();
     void setCheckingMove(bool on);
     void setThinking(bool on);

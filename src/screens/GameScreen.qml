@@ -157,6 +157,7 @@ Page {
             timeText: Format.duration(seconds)
             streak: StatisticsNotifier.currentStreak
             score: StatisticsNotifier.calculateScore(moves, seconds, streak)
+            assisted: GameNotifier.assisted
         }
     }
 

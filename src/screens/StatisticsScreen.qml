@@ -210,6 +210,16 @@ Page {
                 color: Theme.onPaleDim
                 font.pixelSize: 14
             }
+            // How games that the solver played count.
+            Label {
+                objectName: "statisticsHelp"
+                width: list.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.")
+                color: Theme.onPaleDim
+                font.pixelSize: 14
+            }
         }
     }
 

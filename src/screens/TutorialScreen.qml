@@ -63,6 +63,7 @@ Page {
         { key: "Redo", keys: KeySequences.textOf("redo"), action: qsTr("Redo") },
         { key: "Hint", keys: KeySequences.textOf("hint"), action: qsTr("Hint") },
         { key: "Show a winning move (the solver picks it)", keys: KeySequences.textOf("winningMove"), action: qsTr("Show a winning move (the solver picks it)") },
+        { key: "Show Solution: the solver plays a winning line; any key or tap takes over", keys: KeySequences.textOf("showSolution"), action: qsTr("Show Solution: the solver plays a winning line; any key or tap takes over") },
         { key: "Finish Game, when it is shown", keys: KeySequences.textOf("finish"), action: qsTr("Finish Game, when it is shown") },
         { key: "New game (asks first)", keys: KeySequences.textOf("newGame"), action: qsTr("New game (asks first)") },
         { key: "Restart the deal (asks first)", keys: KeySequences.textOf("restartDeal"), action: qsTr("Restart the deal (asks first)") },

@@ -11,6 +11,9 @@ EndOfGameOverlay {
     property int moves: 0
     property string timeText: "0:00"
     property int streak: 0
+    // "Show Solution" played some of the game's moves: the win earns no score and counts as a
+    // game played, not won.
+    property bool assisted: false
 
     signal menuClicked()
     signal playAgainClicked()
@@ -66,10 +69,11 @@ EndOfGameOverlay {
     Label {
         objectName: "scoreText"
         anchors.horizontalCenter: parent.horizontalCenter
-        //: The score of the won game; %1 is the number.
-        text: qsTr("Score: %1").arg(overlay.score)
+        text: overlay.assisted ? qsTr("Shown by the solver: counted as played, not won")
+                                 //: The score of the won game; %1 is the number.
+                               : qsTr("Score: %1").arg(overlay.score)
         color: Theme.mintOnDark
-        font.pixelSize: 24
+        font.pixelSize: overlay.assisted ? 16 : 24
         font.weight: Font.Bold
     }
     Item { width: 1; height: 24 }

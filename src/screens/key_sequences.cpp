@@ -16,9 +16,9 @@ struct Command
 
 // The platform's standard key first where there is one, then the keys players expect on every
 // platform.
-const std::array<Command, 15> &commandTable()
+const std::array<Command, 16> &commandTable()
 {
-    static const std::array<Command, 15> table {{
+    static const std::array<Command, 16> table {{
         {"undo", {int(QKeySequence::Undo), QStringLiteral("Ctrl+Z")}},
         {"redo",
             {int(QKeySequence::Redo), QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
@@ -27,6 +27,7 @@ const std::array<Command, 15> &commandTable()
         {"restartDeal", {QStringLiteral("Ctrl+R")}},
         {"hint", {QStringLiteral("H")}},
         {"winningMove", {QStringLiteral("W")}},
+        {"showSolution", {QStringLiteral("S")}},
         // Ctrl+= too: on many keyboards "+" needs Shift.
         {"zoomIn", {int(QKeySequence::ZoomIn), QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")}},
         {"zoomOut", {int(QKeySequence::ZoomOut), QStringLiteral("Ctrl+-")}},

@@ -13,9 +13,9 @@ namespace quillmar {
 // The keys of every command of the game, in one place: the shortcuts take them from here, and
 // the tooltips and the help page show them from here. Reachable from QML as `KeySequences`.
 //
-// Commands: "undo", "redo", "newGame", "restartDeal", "hint", "winningMove", "zoomIn",
-// "zoomOut", "zoomReset", "finish", "gameMenu", "help", "escape" (clear the selection, or go
-// back), "back", "quit".
+// Commands: "undo", "redo", "newGame", "restartDeal", "hint", "winningMove", "showSolution",
+// "zoomIn", "zoomOut", "zoomReset", "finish", "gameMenu", "help", "escape" (clear the selection,
+// or go back), "back", "quit".
 class KeySequences : public QObject
 {
     Q_OBJECT

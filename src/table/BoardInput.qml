@@ -21,42 +21,56 @@ QtObject {
 
     // ---- gestures on the piles ----
 
+    // The player's own input ends "Show Solution" (or the wait for its line): from here on the
+    // player plays. Every gesture and command below comes through here first.
+    function takeOver(): void {
+        SolutionNotifier.stop()
+    }
+
     // The top card of `column` tapped once; a second tap may follow.
     function tapColumnPending(column: int): void {
+        input.takeOver()
         input.board.selection.tapColumnPending(column)
     }
 
     // A tap on the top card of `column` that counts as one (a key, or the double-tap interval
     // passed).
     function tapColumn(column: int): void {
+        input.takeOver()
         input.board.selection.tapColumn(column)
     }
 
     function tapFoundation(foundation: int): void {
+        input.takeOver()
         input.board.selection.tapFoundation(foundation)
     }
 
     function tapEmptyColumn(column: int): void {
+        input.takeOver()
         input.board.selection.tapEmptyColumn(column)
     }
 
     // Double taps and drops reach the game once the gesture's own callback has returned.
     function doubleTapColumn(column: int): void {
+        input.takeOver()
         input.board.selection.doubleTapColumn(column)
     }
 
     function drop(fromType: int, fromIndex: int, toType: int, toIndex: int): void {
+        input.takeOver()
         input.board.selection.dropCard(fromType, fromIndex, toType, toIndex)
     }
 
     // Any input that is not a tap on a pile (a drag starting, a button, a key).
     function otherInput(): void {
+        input.takeOver()
         input.board.selection.settlePendingTap()
     }
 
     // A tap on the table at `point` (board coordinates). Only a tap beside every pile and
     // below the header counts: it lets go of the selection.
     function tapTable(point: point): void {
+        input.takeOver()
         const board = input.board
         // The header is no part of the table: a press on a disabled button there does nothing.
         if (board.header.contains(board.header.mapFromItem(board, point.x, point.y)))
@@ -167,6 +181,15 @@ QtObject {
     function showWinningMove(): void {
         input.otherInput()
         SolverNotifier.askWinningMove()
+    }
+
+    // "Show Solution": the solver's winning line is played on the table, move by move, with
+    // the solution bar's Pause, Step and Stop. Asked again while it is on, it stops.
+    function showSolution(): void {
+        const on = SolutionNotifier.showing || SolutionNotifier.waiting
+        input.otherInput()
+        if (!on)
+            SolutionNotifier.start()
     }
 
     function showMenu(): void {

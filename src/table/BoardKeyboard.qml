@@ -51,6 +51,8 @@ Item {
     function handleKey(event: var): void {
         if (!keyboard.active)
             return
+        // Any key on the table takes over from "Show Solution", and then does what it does.
+        keyboard.board.input.takeOver()
         const modifiers = event.modifiers & ~Qt.KeypadModifier
         if (modifiers !== Qt.NoModifier && modifiers !== Qt.ShiftModifier)
             return
@@ -247,6 +249,11 @@ Item {
         sequences: KeySequences.of("winningMove")
         enabled: keyboard.active
         onActivated: keyboard.board.input.showWinningMove()
+    }
+    Shortcut {
+        sequences: KeySequences.of("showSolution")
+        enabled: keyboard.active
+        onActivated: keyboard.board.input.showSolution()
     }
     Shortcut {
         sequences: KeySequences.of("finish")

@@ -60,6 +60,7 @@ Item {
     readonly property bool popupOpen: menuSheet.visible || dealDialog.visible || newGameDialog.visible
                                       || dealConfirmDialog.visible || restartDialog.visible
     readonly property alias solverBar: solverBar
+    readonly property alias solutionBar: solutionBar
     readonly property alias dealingCover: dealingCover
 
     // What the board shows of the game (nothing while no game is set).
@@ -118,6 +119,8 @@ Item {
     Accessible.name: qsTr("Game table")
 
     Component.onCompleted: tick()
+    // A table put away (another page, an end-of-game overlay) shows no solution.
+    onKeysEnabledChanged: if (!board.keysEnabled) SolutionNotifier.stop()
 
     Connections {
         target: board.game
@@ -356,6 +359,7 @@ Item {
         onRestartDealChosen: boardInput.requestRestart()
         onPlayDealRequested: dealDialog.open()
         onWinningMoveRequested: boardInput.showWinningMove()
+        onSolutionRequested: boardInput.showSolution()
     }
 
     DealNumberDialog {
@@ -402,6 +406,19 @@ Item {
             SolverNotifier.undoMoves(moves)
             board.selection.clearSelection()
         }
+    }
+
+    // "Show Solution" playing its line: where it is, with Pause, Step and Stop, in the solver
+    // bar's place (the two never show at once).
+    SolutionBar {
+        id: solutionBar
+        objectName: "solutionBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        anchors.bottomMargin: 44
+        z: 210
     }
 
     // A winning move found: its card is selected, so a tap on the target makes the move.

@@ -20,6 +20,7 @@ Drawer {
         { key: "playDeal", text: qsTr("Play Deal #…"), icon: "filled/play_arrow" },
         { key: "canStillWin", text: qsTr("Can I still win?"), icon: "filled/help" },
         { key: "winningMove", text: qsTr("Show a Winning Move"), icon: "filled/lightbulb" },
+        { key: "showSolution", text: qsTr("Show Solution"), icon: "filled/play_circle" },
         { key: "mainMenu", text: qsTr("Main Menu"), icon: "filled/home" },
         { key: "settings", text: qsTr("Settings"), icon: "filled/settings" },
         { key: "statistics", text: qsTr("Statistics"), icon: "filled/bar_chart" },
@@ -34,6 +35,8 @@ Drawer {
     signal playDealRequested()
     // "Show a Winning Move" was chosen: the board asks the solver.
     signal winningMoveRequested()
+    // "Show Solution" was chosen: the board has the solver's line played.
+    signal solutionRequested()
 
     property bool _playDealPending: false
 
@@ -61,6 +64,9 @@ Drawer {
             break
         case "winningMove":
             sheet.winningMoveRequested()
+            break
+        case "showSolution":
+            sheet.solutionRequested()
             break
         case "mainMenu":
             Router.popToFirst()

@@ -59,6 +59,7 @@ private Q_SLOTS:
         QTest::addRow("hint") << "hint" << QStringList {"H"};
         QTest::addRow("restart deal") << "restartDeal" << QStringList {"Ctrl+R"};
         QTest::addRow("winning move") << "winningMove" << QStringList {"W"};
+        QTest::addRow("show solution") << "showSolution" << QStringList {"S"};
         QTest::addRow("zoom in") << "zoomIn" << QStringList {"Ctrl++", "Ctrl+="};
         QTest::addRow("zoom out") << "zoomOut" << QStringList {"Ctrl+-"};
         QTest::addRow("zoom back") << "zoomReset" << QStringList {"Ctrl+0"};

@@ -28,6 +28,7 @@
 #include "providers/preferences_provider.h"
 #include "providers/providers.h"
 #include "providers/settings_provider.h"
+#include "providers/solution_provider.h"
 #include "providers/solver_provider.h"
 #include "providers/statistics_provider.h"
 #include "providers/winnable_dealer.h"
@@ -157,6 +158,8 @@ public:
         m_providers->statistics()->resetStatistics();
         m_providers->preferences()->resetTableOptions();
         m_providers->preferences()->setWinnableDealsOnly(false);
+        m_providers->solution()->stop();
+        m_providers->solution()->setStepIntervalMs(SolutionNotifier::defaultStepIntervalMs);
         clearStore();
     }
 

@@ -647,12 +647,12 @@ Item {
                 { tag: "Return on the first entry", keys: ["Return"], page: "gameScreen",
                   dealt: true },
                 { tag: "Down to Settings, Return",
-                  keys: ["Down", "Down", "Down", "Down", "Down", "Down", "Return"],
+                  keys: ["Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"],
                   page: "settingsScreen" },
                 { tag: "Up wraps to the last entry", keys: ["Up", "Space"],
                   page: "tutorialScreen" },
                 { tag: "Tab moves on too",
-                  keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
+                  keys: ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"],
                   page: "statisticsScreen" },
                 { tag: "Escape closes it", keys: ["Esc"], page: "gameScreen" }
             ]
@@ -947,6 +947,7 @@ Item {
             const rows = page.keyboardRows.map(r => r.keys + " = " + r.action)
             for (const expected of ["Ctrl+Z = Undo", "Ctrl+Shift+Z, Ctrl+Y = Redo", "H = Hint",
                                     "W = Show a winning move (the solver picks it)",
+                                    "S = Show Solution: the solver plays a winning line; any key or tap takes over",
                                     "F = Finish Game, when it is shown",
                                     "Ctrl+N, F2 = New game (asks first)", "F10, Menu = Game menu",
                                     "F1 = How to play", "Alt+Left = Back", "Ctrl+Q = Quit (an unfinished game is saved)",
