@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Lösung angehalten: %1 von %2 Zügen gezeigt</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Die Lösung wird gezeigt: %1 von %2 Zügen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Falls es dort nicht mehr läuft, lösche die Datei %2 und starte das Spiel erneu
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Ein Spiel, in dem „Lösung zeigen“ auch nur einen Zug gespielt hat, zählt als gespielt, nicht als gewonnen: Es beendet die Siegesserie und bringt keine Punkte.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Falls es dort nicht mehr läuft, lösche die Datei %2 und starte das Spiel erneu
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Tastatur</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Lösung zeigen: Der Löser spielt einen Gewinnweg; jede Taste und jedes Tippen übernimmt</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Falls es dort nicht mehr läuft, lösche die Datei %2 und starte das Spiel erneu
     <message>
         <source>Streak</source>
         <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Vom Löser gezeigt: zählt als gespielt, nicht gewonnen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>How to Play</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Show Solution</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Solution paused: %1 of %2 moves shown</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Showing the solution: %1 of %2 moves</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ If it is no longer running there, delete the file %2 and start again.</translati
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ If it is no longer running there, delete the file %2 and start again.</translati
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Keyboard</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Show Solution: the solver plays a winning line; any key or tap takes over</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ If it is no longer running there, delete the file %2 and start again.</translati
     <message>
         <source>Streak</source>
         <translation>Streak</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Shown by the solver: counted as played, not won</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Cómo jugar</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar la solución</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Solución en pausa: %1 de %2 movimientos mostrados</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Mostrando la solución: %1 de %2 movimientos</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Si ya no se está ejecutando allí, elimina el archivo %2 y vuelve a iniciar el 
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Una partida ganada después de que «Mostrar la solución» haya jugado alguno de sus movimientos cuenta como jugada, no como ganada: termina la racha de victorias y no suma puntuación.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Si ya no se está ejecutando allí, elimina el archivo %2 y vuelve a iniciar el 
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Teclado</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Mostrar la solución: el solucionador juega una línea ganadora; cualquier tecla o toque te devuelve el control</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Si ya no se está ejecutando allí, elimina el archivo %2 y vuelve a iniciar el 
     <message>
         <source>Streak</source>
         <translation>Racha</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Mostrada por el solucionador: cuenta como jugada, no como ganada</translation>
     </message>
 </context>
 <context>

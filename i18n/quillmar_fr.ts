@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Montrer la solution</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Solution en pause : %1 coups montrés sur %2</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Solution en cours : %1 coups sur %2</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ S'il ne tourne plus là-bas, supprimez le fichier %2 et relancez le jeu.</transl
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Une partie gagnée après que « Montrer la solution » a joué l'un de ses coups compte comme jouée, non gagnée : elle interrompt la série de victoires et n'ajoute aucun score.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ S'il ne tourne plus là-bas, supprimez le fichier %2 et relancez le jeu.</transl
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Clavier</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Montrer la solution : le solveur joue une suite gagnante ; toute touche ou tout appui vous rend la main</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ S'il ne tourne plus là-bas, supprimez le fichier %2 et relancez le jeu.</transl
     <message>
         <source>Streak</source>
         <translation>Série</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Montrée par le solveur : comptée comme jouée, non gagnée</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Come si gioca</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostra la soluzione</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Soluzione in pausa: %1 mosse mostrate su %2</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Soluzione in corso: %1 mosse su %2</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Se lì non è più in esecuzione, elimina il file %2 e avvia di nuovo il gioco.<
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Una partita vinta dopo che «Mostra la soluzione» ne ha giocato anche una sola mossa conta come giocata, non vinta: interrompe la serie di vittorie e non aggiunge punteggio.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Se lì non è più in esecuzione, elimina il file %2 e avvia di nuovo il gioco.<
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Tastiera</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Mostra la soluzione: il risolutore gioca una linea vincente; qualsiasi tasto o tocco ti ridà il controllo</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Se lì non è più in esecuzione, elimina il file %2 e avvia di nuovo il gioco.<
     <message>
         <source>Streak</source>
         <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Mostrata dal risolutore: conta come giocata, non vinta</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>遊び方</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>解答を表示</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>解答を一時停止中: %2 手中 %1 手を表示</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>解答を表示中: %2 手中 %1 手</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>1 手進む</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>リセット</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>「解答を表示」が 1 手でも指したゲームは、勝っても勝利ではなくプレイ済みとして数えられます。連勝は途切れ、スコアも加算されません。</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>キーボード</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>解答を表示: ソルバーが勝ち筋を指します。キーかタップで操作を引き継ぎます</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
     <message>
         <source>Streak</source>
         <translation>連勝</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>ソルバーが表示: 勝利ではなくプレイ済みとして記録</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>게임 방법</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>해답 보기</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>해답 일시 정지: %2수 중 %1수 보여 줌</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>해답 보여 주는 중: %2수 중 %1수</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>한 수</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>재설정</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>'해답 보기'가 한 수라도 둔 게임은 이겨도 승리가 아니라 플레이한 게임으로 셉니다. 연승이 끊기고 점수도 더해지지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>키보드</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>해답 보기: 솔버가 이기는 수순을 둡니다. 아무 키나 탭하면 직접 이어서 둡니다</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
     <message>
         <source>Streak</source>
         <translation>연승</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>솔버가 보여 줌: 승리가 아닌 플레이로 기록</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Spelregels</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Oplossing tonen</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Oplossing gepauzeerd: %1 van %2 zetten getoond</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>De oplossing wordt getoond: %1 van %2 zetten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Als het daar niet meer draait, verwijder dan het bestand %2 en start opnieuw.</t
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Een spel dat gewonnen is nadat ‘Oplossing tonen’ er een zet van heeft gespeeld, telt als gespeeld, niet als gewonnen: het beëindigt de winstreeks en levert geen score op.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Als het daar niet meer draait, verwijder dan het bestand %2 en start opnieuw.</t
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Toetsenbord</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Oplossing tonen: de oplosser speelt een winnende reeks zetten; elke toets of tik neemt het over</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Als het daar niet meer draait, verwijder dan het bestand %2 en start opnieuw.</t
     <message>
         <source>Streak</source>
         <translation>Reeks</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Getoond door de oplosser: telt als gespeeld, niet als gewonnen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Jak grać</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Rozwiązanie wstrzymane: pokazano %1 z %2 ruchów</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Pokazywanie rozwiązania: %1 z %2 ruchów</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Jeśli tam już nie działa, usuń plik %2 i uruchom grę ponownie.</translation
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Gra wygrana po tym, jak „Pokaż rozwiązanie” wykonało choć jeden jej ruch, liczy się jako rozegrana, nie wygrana: przerywa serię zwycięstw i nie dodaje punktów.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Jeśli tam już nie działa, usuń plik %2 i uruchom grę ponownie.</translation
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Klawiatura</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Pokaż rozwiązanie: solver rozgrywa zwycięską linię; dowolny klawisz lub dotknięcie przejmuje grę</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Jeśli tam już nie działa, usuń plik %2 i uruchom grę ponownie.</translation
     <message>
         <source>Streak</source>
         <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Pokazane przez solver: liczy się jako rozegrana, nie wygrana</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Como jogar</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar a solução</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Solução pausada: %1 de %2 movimentos mostrados</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Mostrando a solução: %1 de %2 movimentos</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Se ele não estiver mais em execução lá, exclua o arquivo %2 e inicie o jogo 
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Um jogo vencido depois que "Mostrar a solução" jogou algum de seus movimentos conta como jogado, não como vencido: encerra a sequência de vitórias e não soma pontuação.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Se ele não estiver mais em execução lá, exclua o arquivo %2 e inicie o jogo 
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Teclado</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Mostrar a solução: o solucionador joga uma linha vencedora; qualquer tecla ou toque devolve o controle</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Se ele não estiver mais em execução lá, exclua o arquivo %2 e inicie o jogo 
     <message>
         <source>Streak</source>
         <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Mostrado pelo solucionador: conta como jogado, não como vencido</translation>
     </message>
 </context>
 <context>

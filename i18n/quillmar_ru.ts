@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Показать решение</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Решение на паузе: показано %1 из %2 ходов</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Показ решения: %1 из %2 ходов</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>Игра, выигранная после того, как «Показать решение» сыграло хотя бы один её ход, считается сыгранной, а не выигранной: она прерывает серию побед и не добавляет очков.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Клавиатура</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Показать решение: решатель играет выигрышную линию; любая клавиша или касание возвращает управление</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
     <message>
         <source>Streak</source>
         <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Показано решателем: засчитано как сыгранная, а не выигранная</translation>
     </message>
 </context>
 <context>

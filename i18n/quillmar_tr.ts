@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>Nasıl oynanır</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Çözümü göster</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>Çözüm duraklatıldı: %2 hamlenin %1 tanesi gösterildi</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>Çözüm gösteriliyor: %2 hamlenin %1 tanesi</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ Orada artık çalışmıyorsa %2 dosyasını silip oyunu yeniden başlatın.</tr
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>"Çözümü göster" hamlelerinden herhangi birini oynadıktan sonra kazanılan oyun kazanılmış değil, oynanmış sayılır: galibiyet serisini bitirir ve puan eklemez.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ Orada artık çalışmıyorsa %2 dosyasını silip oyunu yeniden başlatın.</tr
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>Klavye</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>Çözümü göster: çözücü kazandıran bir yol oynar; herhangi bir tuş veya dokunuş oyunu size geri verir</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ Orada artık çalışmıyorsa %2 dosyasını silip oyunu yeniden başlatın.</tr
     <message>
         <source>Streak</source>
         <translation>Seri</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>Çözücü gösterdi: kazanılmış değil, oynanmış sayılır</translation>
     </message>
 </context>
 <context>

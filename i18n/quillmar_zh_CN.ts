@@ -202,6 +202,10 @@
         <source>How to Play</source>
         <translation>玩法说明</translation>
     </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>显示解法</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -421,6 +425,33 @@
     </message>
 </context>
 <context>
+    <name>SolutionBar</name>
+    <message>
+        <source>Solution paused: %1 of %2 moves shown</source>
+        <translation>解法已暂停：已演示 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Showing the solution: %1 of %2 moves</source>
+        <translation>正在演示解法：第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>SolverAnswerBar</name>
     <message>
         <source>Thinking…</source>
@@ -587,6 +618,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <source>Reset</source>
         <extracomment>Confirming button of that question (verb).</extracomment>
         <translation>重置</translation>
+    </message>
+    <message>
+        <source>A game won after Show Solution has played any of its moves counts as played, not won: it ends the winning streak and adds no score.</source>
+        <translation>“显示解法”只要走过其中任何一步，这局即使获胜也只计为已玩，不计为获胜：连胜就此中断，也不加分。</translation>
     </message>
 </context>
 <context>
@@ -793,6 +828,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
         <extracomment>Title of the section listing the keys.</extracomment>
         <translation>键盘</translation>
     </message>
+    <message>
+        <source>Show Solution: the solver plays a winning line; any key or tap takes over</source>
+        <translation>显示解法：求解器走出一条制胜路线；按任意键或点按即可接手</translation>
+    </message>
 </context>
 <context>
     <name>WinOverlay</name>
@@ -827,6 +866,10 @@ If it is no longer running there, delete the file %2 and start again.</source>
     <message>
         <source>Streak</source>
         <translation>连胜</translation>
+    </message>
+    <message>
+        <source>Shown by the solver: counted as played, not won</source>
+        <translation>由求解器演示：计为已玩，不计为获胜</translation>
     </message>
 </context>
 <context>
