@@ -159,6 +159,12 @@ inline PlayingCard card(Suit suit, Rank rank)
         suit, rank, CardId(std::string(1, suits[int(suit)]) + std::to_string(int(rank) + 1))};
 }
 
+// The card of `suit` with the value printed on it (1 for the ace, 13 for the king).
+inline PlayingCard C(Suit suit, int value)
+{
+    return card(suit, Rank(value - 1));
+}
+
 // The foundation of `suit` filled from the ace up to `top`.
 inline Pile foundationUpTo(Suit suit, int topRankValue)
 {

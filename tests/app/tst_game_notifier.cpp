@@ -23,11 +23,6 @@ namespace {
 const CardLocation t0 = CardLocation::tableau(0);
 const CardLocation t1 = CardLocation::tableau(1);
 
-PlayingCard C(Suit s, int value)
-{
-    return card(s, Rank(value - 1));
-}
-
 QStringList sounds(QStringList log)
 {
     // Only what was played, without the stop that precedes each effect.

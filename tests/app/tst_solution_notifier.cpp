@@ -21,11 +21,6 @@ Q_DECLARE_METATYPE(quillmar::GameState)
 
 namespace {
 
-PlayingCard C(Suit s, int value)
-{
-    return card(s, Rank(value - 1));
-}
-
 // 2♥ must go onto 3♥ before the ace can go up; then the hearts go home one by one.
 GameState fourteenMovesToWin()
 {

@@ -21,11 +21,6 @@ Q_DECLARE_METATYPE(quillmar::GameState)
 
 namespace {
 
-PlayingCard C(Suit s, int value)
-{
-    return card(s, Rank(value - 1));
-}
-
 Pile descending(Suit s, int from, int to)
 {
     Pile pile;
