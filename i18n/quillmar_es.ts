@@ -857,14 +857,17 @@ Si ya no se está ejecutando allí, elimina el archivo %2 y vuelve a iniciar el 
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Movimientos</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Tiempo</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Racha</translation>
     </message>
     <message>

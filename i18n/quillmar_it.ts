@@ -857,14 +857,17 @@ Se lì non è più in esecuzione, elimina il file %2 e avvia di nuovo il gioco.<
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Mosse</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Tempo</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Serie</translation>
     </message>
     <message>

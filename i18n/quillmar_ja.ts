@@ -857,14 +857,17 @@ If it is no longer running there, delete the file %2 and start again.</source>
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>手数</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>時間</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>連勝</translation>
     </message>
     <message>

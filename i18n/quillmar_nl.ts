@@ -857,14 +857,17 @@ Als het daar niet meer draait, verwijder dan het bestand %2 en start opnieuw.</t
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Zetten</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Tijd</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Reeks</translation>
     </message>
     <message>

@@ -857,14 +857,17 @@ Jeśli tam już nie działa, usuń plik %2 i uruchom grę ponownie.</translation
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Ruchy</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Czas</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Seria</translation>
     </message>
     <message>

@@ -857,14 +857,17 @@ Se ele não estiver mais em execução lá, exclua o arquivo %2 e inicie o jogo 
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Movimentos</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Tempo</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Sequência</translation>
     </message>
     <message>

@@ -857,14 +857,17 @@ Orada artık çalışmıyorsa %2 dosyasını silip oyunu yeniden başlatın.</tr
     </message>
     <message>
         <source>Moves</source>
+        <extracomment>Label under the number of moves of the won game (short).</extracomment>
         <translation>Hamle</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Label under the playing time of the won game (short).</extracomment>
         <translation>Süre</translation>
     </message>
     <message>
         <source>Streak</source>
+        <extracomment>Label under the number of games won in a row (short).</extracomment>
         <translation>Seri</translation>
     </message>
     <message>

@@ -80,12 +80,24 @@ EndOfGameOverlay {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32
-        //: Label under the number of moves of the won game (short).
-        StatItem { key: "Moves"; label: qsTr("Moves"); value: String(overlay.moves) }
-        //: Label under the playing time of the won game (short).
-        StatItem { key: "Time"; label: qsTr("Time"); value: overlay.timeText }
-        //: Label under the number of games won in a row (short).
-        StatItem { key: "Streak"; label: qsTr("Streak"); value: String(overlay.streak) }
+        StatItem {
+            key: "Moves"
+            //: Label under the number of moves of the won game (short).
+            label: qsTr("Moves")
+            value: String(overlay.moves)
+        }
+        StatItem {
+            key: "Time"
+            //: Label under the playing time of the won game (short).
+            label: qsTr("Time")
+            value: overlay.timeText
+        }
+        StatItem {
+            key: "Streak"
+            //: Label under the number of games won in a row (short).
+            label: qsTr("Streak")
+            value: String(overlay.streak)
+        }
     }
     Item { width: 1; height: 32 }
 }
