@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Quillmar
 
 // The table's header band: Back to Menu, New Game, Undo and Redo on the left, Hint and the
