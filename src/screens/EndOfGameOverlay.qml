@@ -93,7 +93,10 @@ FocusScope {
         objectName: "overlayCard"
 
         anchors.centerIn: parent
-        width: Math.max(body.implicitWidth, buttons.implicitWidth) + 64
+        // As wide as its texts and buttons ask, but never wider than the window: a long
+        // title wraps instead.
+        width: Math.min(Math.max(body.implicitWidth, buttons.implicitWidth) + 64,
+                        Math.max(overlay.width - 32, buttons.implicitWidth + 64))
         height: body.implicitHeight + buttons.implicitHeight + 64
         radius: 16
         color: Theme.darkBlue

@@ -42,6 +42,9 @@ Page {
         id: button
 
         property string iconName
+        // The width the icon and the whole label ask for: the buttons share the widest one.
+        readonly property real naturalWidth: leftPadding + rightPadding + 22 + 8
+                                             + Math.ceil(labelMetrics.advanceWidth)
 
         width: 220
         leftPadding: 24
@@ -77,6 +80,12 @@ Page {
                     maximumLineCount: 1
                 }
             }
+        }
+
+        TextMetrics {
+            id: labelMetrics
+            font: button.font
+            text: button.text
         }
 
         background: Rectangle {
@@ -160,7 +169,8 @@ Page {
         Column {
             id: content
             anchors.centerIn: parent
-            width: Math.min(flick.width, 400)
+            // 400 wide, or as wide as the title asks in a long language, within the window.
+            width: Math.min(flick.width, Math.max(400, title.implicitWidth + 32))
 
             Image {
                 id: logo
@@ -176,6 +186,10 @@ Page {
             Item { width: 1; height: 16 }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                id: title
+                width: Math.min(implicitWidth, parent.width - 16)
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Quillmar Solitaire")
                 font.family: Theme.titleFont
                 font.pixelSize: 32
@@ -186,6 +200,9 @@ Page {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 //: The name of the patience (card game) this is, under the title: thirteen columns of four cards, built down regardless of suit.
+                width: Math.min(implicitWidth, parent.width - 16)
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Baker's Dozen")
                 font.family: Theme.bodyFont
                 font.pixelSize: 18
@@ -196,11 +213,25 @@ Page {
             Item { width: 1; height: 60 }
 
             Column {
+                id: buttons
                 objectName: "menuButtons"
+
+                // Every button as wide as the widest label asks (at least 220), within the page.
+                readonly property real buttonWidth: {
+                    let widest = 220
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i]
+                        if (child.visible && child.naturalWidth !== undefined)
+                            widest = Math.max(widest, Math.ceil(child.naturalWidth))
+                    }
+                    return Math.min(widest, content.width - 32)
+                }
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
 
                 MenuButton {
+                    width: buttons.buttonWidth
                     objectName: "resumeButton"
                     visible: GameNotifier.resumable
                     //: Main menu button (verb): go back to the unfinished game.
@@ -209,6 +240,7 @@ Page {
                     onClicked: menu.resumeGame()
                 }
                 MenuButton {
+                    width: buttons.buttonWidth
                     objectName: "newGameButton"
                     //: Main menu button, and the confirming button of the 'New Game?' question: start a new game (a new deal).
                     text: qsTr("New Game")
@@ -216,6 +248,7 @@ Page {
                     onClicked: menu.startNewGame()
                 }
                 MenuButton {
+                    width: buttons.buttonWidth
                     objectName: "statisticsButton"
                     //: Main menu button: opens the statistics screen.
                     text: qsTr("Statistics")
@@ -223,6 +256,7 @@ Page {
                     onClicked: Router.push("/statistics")
                 }
                 MenuButton {
+                    width: buttons.buttonWidth
                     objectName: "tutorialButton"
                     //: Main menu button: opens the rules and the help.
                     text: qsTr("How to Play")
@@ -230,6 +264,7 @@ Page {
                     onClicked: Router.push("/tutorial")
                 }
                 MenuButton {
+                    width: buttons.buttonWidth
                     objectName: "settingsButton"
                     //: Main menu button: opens the settings screen.
                     text: qsTr("Settings")

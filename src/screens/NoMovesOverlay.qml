@@ -32,6 +32,9 @@ EndOfGameOverlay {
     Item { width: 1; height: 16 }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         //: Title of that box: no column's top card can move any more.
         text: qsTr("No Moves Left")
         color: Theme.lightText
@@ -42,6 +45,9 @@ EndOfGameOverlay {
     Label {
         objectName: "placedText"
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         //: How many cards reached the foundations.
         text: qsTr("%n of 52 cards placed", "", overlay.placedCards)
         color: Theme.lightTextDim
@@ -51,6 +57,9 @@ EndOfGameOverlay {
     Label {
         objectName: "movesText"
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         //: How many moves the game took.
         text: qsTr("%n moves", "", overlay.moves)
         color: Theme.lightTextDim

@@ -55,7 +55,8 @@ Page {
                     color: Theme.onPale
                     font.pixelSize: 16
                     Layout.fillWidth: true
-                    elide: Text.ElideRight
+                    // A long title takes a second line in a narrow window.
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     text: row.subtitle

@@ -179,6 +179,10 @@ Page {
                                         color: Theme.deepTeal
                                         font.pixelSize: 24
                                         font.weight: Font.Bold
+                                        // A long figure ("100.0%" in three narrow columns)
+                                        // gets smaller before it would be cut.
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: 14
                                         elide: Text.ElideRight
                                     }
                                     Label {

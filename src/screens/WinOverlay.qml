@@ -59,6 +59,9 @@ EndOfGameOverlay {
     Item { width: 1; height: 16 }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         //: Title of that box.
         text: qsTr("Congratulations!")
         color: Theme.lightText
@@ -69,6 +72,9 @@ EndOfGameOverlay {
     Label {
         objectName: "scoreText"
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         text: overlay.assisted ? qsTr("Shown by the solver: counted as played, not won")
                                  //: The score of the won game; %1 is the number.
                                : qsTr("Score: %1").arg(overlay.score)

@@ -30,6 +30,9 @@ Item {
     // How long a slide takes, in milliseconds.
     property int slideDuration: 180
     property bool fitToWindow: PreferencesNotifier.cardsFitWindow
+    // While "Show Solution" plays, the columns make room above the footer for its bar, so that
+    // the cards it moves from the foot of a long column stay in sight.
+    readonly property real _solutionRoom: solutionBar.visible ? solutionBar.height + 8 : 0
 
     readonly property int cardWidth: layout.cardWidth
     readonly property real cardHeight: layout.cardHeight
@@ -151,7 +154,7 @@ Item {
         height: board.height
         fitToWindow: board.fitToWindow
         bandsHeight: (content.anchors.margins + header.height + 12) + (foundationRow.height + 28)
-                     + (footer.height + content.anchors.margins)
+                     + (footer.height + content.anchors.margins) + board._solutionRoom
     }
 
     // Taps on the table that land on no pile.
@@ -200,7 +203,7 @@ Item {
 
             y: Math.round(foundationRow.y + foundationRow.height + 16)
             width: parent.width
-            height: Math.max(0, parent.height - y - footer.implicitHeight)
+            height: Math.max(0, parent.height - y - footer.implicitHeight - board._solutionRoom)
 
             // Columns 0 to 6, then 7 to 12; 2 pixels on each side of every column.
             Row {
@@ -275,9 +278,9 @@ Item {
             id: footer
 
             game: board.game
-            // 4 below the tableau, at the foot of the board; pushed down (out of a very short
-            // window) rather than over the cards.
-            y: tableau.y + Math.max(tableau.height, 2 * tableau.rowHeight + 4)
+            // 4 below the tableau (and the solution bar's room), at the foot of the board;
+            // pushed down (out of a very short window) rather than over the cards.
+            y: tableau.y + Math.max(tableau.height + board._solutionRoom, 2 * tableau.rowHeight + 4)
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }

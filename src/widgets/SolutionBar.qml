@@ -19,7 +19,11 @@ Rectangle {
     readonly property alias stopButton: stopButton
 
     visible: bar.solution.showing
-    implicitHeight: Math.max(48, row.implicitHeight + 16)
+    // In a narrow window the progress takes a line of its own above the buttons, instead of
+    // wrapping into a thin column beside them.
+    readonly property bool stacked: bar.width - 16 - 8 - buttons.implicitWidth - 8 < 220
+    implicitHeight: stacked ? label.implicitHeight + buttons.implicitHeight + 12
+                            : Math.max(48, Math.max(label.implicitHeight, buttons.implicitHeight) + 16)
     radius: 8
     color: Theme.deepTeal
 
@@ -28,33 +32,32 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Row {
-        id: row
+    Label {
+        id: label
 
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
+        objectName: "solutionProgress"
+        x: 16
+        y: bar.stacked ? 10 : (bar.height - height) / 2
+        width: bar.stacked ? bar.width - 32 : bar.width - 16 - 8 - buttons.width - 8
+        text: bar.solution.paused
+              ? qsTr("Solution paused: %1 of %2 moves shown")
+                .arg(bar.solution.movesShown).arg(bar.solution.lineLength)
+              : qsTr("Showing the solution: %1 of %2 moves")
+                .arg(bar.solution.movesShown).arg(bar.solution.lineLength)
+        color: Theme.lightText
+        font.family: Theme.bodyFont
+        font.pixelSize: 14
+        wrapMode: Text.Wrap
+    }
+
+    Row {
+        id: buttons
+
         anchors.right: parent.right
-        anchors.leftMargin: 16
         anchors.rightMargin: 8
+        y: bar.stacked ? label.y + label.height - 4 : (bar.height - height) / 2
         spacing: 8
 
-        Label {
-            id: label
-
-            objectName: "solutionProgress"
-            anchors.verticalCenter: parent.verticalCenter
-            width: row.width - 3 * row.spacing - pauseButton.width - stepButton.width
-                   - stopButton.width
-            text: bar.solution.paused
-                  ? qsTr("Solution paused: %1 of %2 moves shown")
-                    .arg(bar.solution.movesShown).arg(bar.solution.lineLength)
-                  : qsTr("Showing the solution: %1 of %2 moves")
-                    .arg(bar.solution.movesShown).arg(bar.solution.lineLength)
-            color: Theme.lightText
-            font.family: Theme.bodyFont
-            font.pixelSize: 14
-            wrapMode: Text.Wrap
-        }
         AppButton {
             id: pauseButton
 

@@ -61,6 +61,8 @@ Item {
 
         function cleanup() {
             Router.stack = null
+            root.width = 1000
+            root.height = 820
         }
 
         function openGame(position) {
@@ -204,6 +206,40 @@ Item {
                 // The tap counts as the player's: 2♥ is selected once its double-tap wait ends.
                 tryCompare(SelectionNotifier, "selectedIndex", 1)
             }
+        }
+
+        // While the line plays, the lower row of columns ends above the bar, so the cards it moves
+        // from the foot of a long column are in sight, and the footer stays below the bar; Stop
+        // gives the columns their room back.
+        function test_columnsMakeRoomForTheBar_data() {
+            return [{ tag: "default window", width: 1000, height: 820 },
+                    { tag: "short window", width: 1000, height: 640 }]
+        }
+
+        function test_columnsMakeRoomForTheBar(data) {
+            root.width = data.width
+            root.height = data.height
+            SolutionNotifier.stepIntervalMs = never
+            // The hearts as in nearTheEnd, their long column in the lower row.
+            openGame({ tableau: [["A♥", "2♥"], [], [], [], [], [], [], [],
+                                 ["K♥", "Q♥", "J♥", "10♥", "9♥", "8♥", "7♥", "6♥", "5♥", "4♥",
+                                  "3♥"]],
+                       foundations: [0, 13, 13, 13] })
+            const column = board.columnAt(8)
+            const footOf = () => {
+                const top = column.cardAt(column.count - 1)
+                return top.mapToItem(root, 0, top.height).y
+            }
+            const before = footOf()
+            startShow("menu")
+            const bar = board.solutionBar
+            tryVerify(() => footOf() <= bar.mapToItem(root, 0, 0).y, 5000,
+                      "the column's foot is above the bar")
+            verify(board.footer.mapToItem(root, 0, 0).y >= bar.mapToItem(root, 0, bar.height).y,
+                   "the footer is below the bar")
+            mouseClick(bar.stopButton)
+            tryCompare(bar, "visible", false)
+            tryVerify(() => Math.abs(footOf() - before) < 1, 5000, "the column has its room back")
         }
 
         // While the solver looks, its bar says "Thinking…" and Cancel drops the show.
