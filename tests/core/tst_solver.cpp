@@ -445,9 +445,9 @@ private slots:
         // Lost only after a complete search of a few thousand positions.
         QTest::addRow("lost by the search")
             << 1335 << qulonglong(questionNodeBudget) << plenty << Outcome::lost;
-        // Its complete search holds about 0.9 MB at its peak; 700 KB ends it part of the way.
+        // Its search holds about 690 KB at its peak; 680 KB ends it part of the way.
         QTest::addRow("memory spent")
-            << 1335 << qulonglong(questionNodeBudget) << qulonglong(700000) << Outcome::undecided;
+            << 1335 << qulonglong(questionNodeBudget) << qulonglong(680000) << Outcome::undecided;
     }
 
     void nodeBudgetAnswersTheSameWhateverTheClock()
