@@ -9,6 +9,7 @@
 #include <array>
 
 #include "models/random.h"
+#include "solver/peak_memory.h"
 
 namespace quillmar::solver {
 
@@ -64,6 +65,8 @@ using Weights = Solver::Weights;
 constexpr std::uint64_t noiseRange = 96;
 
 constexpr std::size_t initialTableSlots = std::size_t {1} << 15;
+// A pass that held more than this gives its freed memory back to the system (clearTable()).
+constexpr std::size_t releaseAbove = std::size_t {16} << 20;
 constexpr int maxMovesPerPosition = 13 * 5 + 4 * 4;
 
 bool isEmptySlot(const Key &key)
@@ -460,11 +463,15 @@ void Solver::clearTable()
     // megabytes for easy ones.
     if (m_table.capacity() > 4 * initialTableSlots)
         m_table.shrink_to_fit();
-    // The stores likewise.
+    // The stores likewise. When they held much, the memory goes back to the system, so that
+    // the next pass's table and stores do not come on top of it.
+    const bool held = memoryCounted() > releaseAbove;
     m_links.clear();
     m_heap.clear();
     m_waiting.clear();
     m_freeSlots.clear();
+    if (held)
+        releaseFreeMemory();
     m_used = 0;
     m_tableFull = false;
 }

@@ -40,11 +40,6 @@ constexpr std::array<Weights, 4> quickWeights {
 // each restart allowed a little more than the one before (see solve()).
 constexpr std::uint64_t firstRestartNodes = 1000;
 
-// The most positions the quick pass and its restarts may expand in one solve. Of deals
-// 1-10,000, no deal the quick pass won needed more than about 450,000; a larger budget goes to
-// the complete passes, which alone can prove a loss.
-constexpr std::uint64_t quickNodeCap = 500000;
-
 // The weights of restart r: the fixed sets first, then sets drawn from a fixed stream, so a
 // solve takes the same path on every platform.
 Weights restartWeights(std::size_t r)
@@ -121,15 +116,15 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         // The quick pass restarts with fresh weights and a fresh table whenever a pass has
         // expanded its share of positions: where one weighting leads the search astray,
         // another often goes straight to a win. The restarts get three quarters of the time
-        // (or of the nodes, but at most quickNodeCap); the complete passes get what is left.
+        // (or of the nodes); the complete passes get what is left.
         const auto quickDeadline = deadlineAfter(now, m_budget.maxTime, 3, 4);
         // The restarts' share of a node budget (at least one position); with a time budget
-        // alone, no cap (0); without any budget, the cap, so that the complete passes always
-        // get to decide.
+        // alone, no cap (0); without any budget, a fixed number of positions, so that the
+        // complete passes always get to decide.
         const std::uint64_t quickNodes = m_budget.maxNodes != 0
-            ? std::clamp<std::uint64_t>(m_budget.maxNodes * 3 / 4, 1, quickNodeCap)
+            ? std::max<std::uint64_t>(1, m_budget.maxNodes * 3 / 4)
             : m_budget.maxTime.count() > 0 ? 0
-                                           : quickNodeCap;
+                                           : std::uint64_t {2000000};
         outcome = Stop::exhausted;
         std::uint64_t share = firstRestartNodes;
         for (std::size_t r = 0;; ++r) {
