@@ -37,8 +37,8 @@ struct Budget
 // busy one; the interface adds a wall-clock ceiling only as a safety net (see docs/SOLVER.md
 // for the figures and how they were chosen).
 //
-// quillmar-solve's default: at most about 10 s of one core here for a deal that spends it all
-// (deals 1077 and 1474 still do, undecided).
+// quillmar-solve's default: about 4.5 s of one core here for a deal that spends it all (deal
+// 1077 does, undecided; a complete search of it does not end within 30 million positions).
 inline constexpr std::uint64_t cliNodeBudget = 1500000;
 inline constexpr std::size_t cliMemoryBudget = std::size_t {256} << 20;
 // One question of the game ("Can I still win?", "Show a Winning Move", each with its walk
