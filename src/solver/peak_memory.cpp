@@ -8,6 +8,9 @@
 #elif defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quillmar {
 
@@ -28,6 +31,13 @@ std::size_t peakMemoryBytes()
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024; // kilobytes on Linux
 #else
     return 0;
+#endif
+}
+
+void releaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -222,7 +222,7 @@ PackedPosition Position::pack() const
     return packed;
 }
 
-Position Position::unpack(const PackedPosition &packed, const Key &key)
+Position Position::unpack(const PackedPosition &packed)
 {
     Position p;
     int k = 0;
@@ -233,7 +233,7 @@ Position Position::unpack(const PackedPosition &packed, const Key &key)
     }
     p.m_inColumns = k;
     p.m_foundation = packed.foundations;
-    p.m_key = key;
+    p.computeKey();
     return p;
 }
 

@@ -99,7 +99,7 @@ public:
     void undo(Move move) { transfer(move.to, move.from); }
 
     PackedPosition pack() const;
-    static Position unpack(const PackedPosition &packed, const Key &key);
+    static Position unpack(const PackedPosition &packed);
 
     // The position as text, one column per line (e.g. "KH 5C TD 2S"), then the foundations.
     std::string toText() const;

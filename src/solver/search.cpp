@@ -9,6 +9,7 @@
 #include <array>
 
 #include "models/random.h"
+#include "solver/peak_memory.h"
 
 namespace quillmar::solver {
 
@@ -64,6 +65,8 @@ using Weights = Solver::Weights;
 constexpr std::uint64_t noiseRange = 96;
 
 constexpr std::size_t initialTableSlots = std::size_t {1} << 15;
+// A pass that held more than this gives its freed memory back to the system (clearTable()).
+constexpr std::size_t releaseAbove = std::size_t {16} << 20;
 constexpr int maxMovesPerPosition = 13 * 5 + 4 * 4;
 
 bool isEmptySlot(const Key &key)
@@ -234,8 +237,6 @@ Solver::Stop Solver::search(
     // when it is about to expand it, which costs one check instead of one per move.
     const bool checkNew = mode == Mode::relaxed || mode == Mode::exact;
     const bool checkExpanded = mode == Mode::quick;
-    m_nodes.clear();
-    m_heap.clear();
     std::vector<Move> &path = result.moves;
     path.clear();
     std::array<Scored, maxMovesPerPosition> scored;
@@ -244,8 +245,8 @@ Solver::Stop Solver::search(
     // the safe foundation moves the search made after it.
     auto reconstruct = [&](std::uint32_t parent, Move last) {
         std::vector<Move> chain {last};
-        for (std::uint32_t i = parent; i != 0; i = m_nodes[i].parent)
-            chain.push_back(m_nodes[i].move);
+        for (std::uint32_t i = parent; i != 0; i = m_links[i].parent)
+            chain.push_back(m_links[i].move);
         Position replay = position;
         path.clear();
         if (looser)
@@ -257,24 +258,52 @@ Solver::Stop Solver::search(
                 makeSafeMoves(replay, &path);
         }
     };
+    // The slot of the position being expanded, free for its first child.
+    std::uint32_t spareSlot = 0;
+    bool haveSpare = false;
+    // Stores a position to expand; false when the memory budget has no room for it. Each
+    // store asks for a block at a time, so the budget is checked only when a block is added.
     auto push = [&](const Position &p, std::uint32_t parent, Move move) {
-        const auto index = static_cast<std::uint32_t>(m_nodes.size());
-        m_nodes.push_back({p.pack(), p.key(), parent, move});
-        m_heap.push_back({distance(p, m_weights, m_noise), index});
-        std::push_heap(m_heap.begin(), m_heap.end());
+        const bool newSlot = !haveSpare && m_freeSlots.empty();
+        const std::size_t more = (m_links.needsBlock() ? m_links.blockBytes : 0)
+            + (m_heap.needsBlock() ? m_heap.blockBytes : 0)
+            + (newSlot && m_waiting.needsBlock() ? m_waiting.blockBytes : 0);
+        if (more != 0) {
+            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+                return false;
+            m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
+        }
+        std::uint32_t slot;
+        if (haveSpare) {
+            slot = spareSlot;
+            haveSpare = false;
+            m_waiting[slot] = p.pack();
+        } else if (!m_freeSlots.empty()) {
+            slot = m_freeSlots.back();
+            m_freeSlots.pop_back();
+            m_waiting[slot] = p.pack();
+        } else {
+            slot = static_cast<std::uint32_t>(m_waiting.size());
+            m_waiting.push_back(p.pack());
+        }
+        const auto index = static_cast<std::uint32_t>(m_links.size());
+        m_links.push_back({parent, move});
+        heapPush({distance(p, m_weights, m_noise), index, slot});
+        return true;
     };
-    // What the process holds (the vectors' capacities, which grow differently with each
-    // standard library), for the record of the peak.
-    auto memoryHeld = [&] {
-        return m_nodes.capacity() * sizeof(Node) + m_heap.capacity() * sizeof(HeapEntry)
-            + m_table.size() * sizeof(Key);
-    };
-    // What the budget counts: the positions stored and the table's slots, the same figure for
-    // the same search on every machine and with every standard library, so that running out
-    // of memory ends a search at the same position everywhere.
-    auto memoryCounted = [&] {
-        return m_nodes.size() * sizeof(Node) + m_heap.size() * sizeof(HeapEntry)
-            + m_table.size() * sizeof(Key);
+    // Gives the slot of an expanded position back, unless its first child took it.
+    auto releaseSpare = [&] {
+        if (!haveSpare)
+            return true;
+        haveSpare = false;
+        if (m_freeSlots.needsBlock()) {
+            const std::size_t more = m_freeSlots.blockBytes;
+            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+                return false;
+            m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
+        }
+        m_freeSlots.push_back(spareSlot);
+        return true;
     };
 
     Position root = position;
@@ -286,52 +315,94 @@ Solver::Stop Solver::search(
     remember(root.key());
     if (!looser && !root.hasColumnMove())
         return Stop::exhausted;
-    push(root, 0, {});
+    if (!push(root, 0, {}))
+        return Stop::memory;
 
     while (!m_heap.empty()) {
-        if (result.nodes % 256 == 0) {
-            if ((stop && stop->load(std::memory_order_relaxed))
-                || std::chrono::steady_clock::now() >= m_deadline)
-                return Stop::budget;
-            m_peakBytes = std::max(m_peakBytes, memoryHeld());
-            if (memoryCounted() > m_budget.maxMemoryBytes)
-                return Stop::budget;
-        }
+        if (result.nodes % 256 == 0
+            && ((stop && stop->load(std::memory_order_relaxed))
+                || std::chrono::steady_clock::now() >= m_deadline))
+            return Stop::budget;
         if (m_nodeLimit != 0 && result.nodes >= m_nodeLimit)
             return Stop::budget;
-        std::pop_heap(m_heap.begin(), m_heap.end());
-        const std::uint32_t index = m_heap.back().node;
-        m_heap.pop_back();
+        const HeapEntry entry = heapPop();
         ++result.nodes;
-        const Position p = Position::unpack(m_nodes[index].packed, m_nodes[index].key);
-        if (checkExpanded && isDeadlocked(p))
-            continue;
-        const int n = generateMoves(p, rules, scored.data());
-        for (int i = 0; i < n; ++i) {
-            Position child = p;
-            child.apply(scored[i].move);
-            if (looser)
-                makeSafeMoves(child, nullptr);
-            if (child.isWon()) {
-                reconstruct(index, scored[i].move);
-                m_peakBytes = std::max(m_peakBytes, memoryHeld());
-                return Stop::found;
+        const Position p = Position::unpack(m_waiting[entry.slot]);
+        spareSlot = entry.slot;
+        haveSpare = true;
+        if (!(checkExpanded && isDeadlocked(p))) {
+            const int n = generateMoves(p, rules, scored.data());
+            for (int i = 0; i < n; ++i) {
+                Position child = p;
+                child.apply(scored[i].move);
+                if (looser)
+                    makeSafeMoves(child, nullptr);
+                if (child.isWon()) {
+                    reconstruct(entry.node, scored[i].move);
+                    return Stop::found;
+                }
+                if (!remember(child.key())) {
+                    if (m_tableFull)
+                        return Stop::memory;
+                    continue;
+                }
+                // The game is over when no column's top card can move.
+                if (!looser && !child.hasColumnMove())
+                    continue;
+                if (checkNew && isDeadlocked(child))
+                    continue;
+                if (!push(child, entry.node, scored[i].move))
+                    return Stop::memory;
             }
-            if (!remember(child.key())) {
-                if (m_tableFull)
-                    return Stop::budget;
-                continue;
-            }
-            // The game is over when no column's top card can move.
-            if (!looser && !child.hasColumnMove())
-                continue;
-            if (checkNew && isDeadlocked(child))
-                continue;
-            push(child, index, scored[i].move);
         }
+        if (!releaseSpare())
+            return Stop::memory;
     }
-    m_peakBytes = std::max(m_peakBytes, memoryHeld());
     return Stop::exhausted;
+}
+
+void Solver::heapPush(const HeapEntry &entry)
+{
+    std::size_t i = m_heap.size();
+    m_heap.push_back(entry);
+    while (i > 0) {
+        const std::size_t parent = (i - 1) / 2;
+        if (!(m_heap[parent] < entry))
+            break;
+        m_heap[i] = m_heap[parent];
+        i = parent;
+    }
+    m_heap[i] = entry;
+}
+
+Solver::HeapEntry Solver::heapPop()
+{
+    const HeapEntry top = m_heap[0];
+    const HeapEntry last = m_heap.back();
+    m_heap.pop_back();
+    const std::size_t n = m_heap.size();
+    if (n == 0)
+        return top;
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t child = 2 * i + 1;
+        if (child >= n)
+            break;
+        if (child + 1 < n && m_heap[child] < m_heap[child + 1])
+            ++child;
+        if (!(last < m_heap[child]))
+            break;
+        m_heap[i] = m_heap[child];
+        i = child;
+    }
+    m_heap[i] = last;
+    return top;
+}
+
+std::size_t Solver::memoryCounted() const
+{
+    return m_links.bytesUsed() + m_heap.bytesUsed() + m_waiting.bytesUsed()
+        + m_freeSlots.bytesUsed() + m_table.size() * sizeof(Key);
 }
 
 bool Solver::remember(const Key &key)
@@ -359,7 +430,10 @@ bool Solver::reserveTable()
     // accept up to three quarters before giving up.
     if ((m_used + 1) * 2 > m_table.size()) {
         const std::size_t bigger = m_table.size() * 2;
-        if (bigger * sizeof(Key) <= m_budget.maxMemoryBytes) {
+        // While the keys move over, the old table and the new one are both held.
+        const std::size_t during = memoryCounted() + bigger * sizeof(Key);
+        if (during <= m_budget.maxMemoryBytes) {
+            m_peakBytes = std::max(m_peakBytes, during);
             std::vector<Key> old(bigger, Key {});
             old.swap(m_table);
             const std::size_t mask = m_table.size() - 1;
@@ -389,11 +463,15 @@ void Solver::clearTable()
     // megabytes for easy ones.
     if (m_table.capacity() > 4 * initialTableSlots)
         m_table.shrink_to_fit();
-    // The store of positions to expand likewise.
-    if (m_nodes.capacity() > 4 * initialTableSlots) {
-        std::vector<Node>().swap(m_nodes);
-        std::vector<HeapEntry>().swap(m_heap);
-    }
+    // The stores likewise. When they held much, the memory goes back to the system, so that
+    // the next pass's table and stores do not come on top of it.
+    const bool held = memoryCounted() > releaseAbove;
+    m_links.clear();
+    m_heap.clear();
+    m_waiting.clear();
+    m_freeSlots.clear();
+    if (held)
+        releaseFreeMemory();
     m_used = 0;
     m_tableFull = false;
 }

@@ -138,6 +138,8 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
             if (outcome == Stop::found && !isPlayableWin(start, result.moves))
                 outcome = Stop::exhausted;
             // An exhausted quick pass is exhausted for every weight set: the same positions.
+            // One that ran out of memory stops the restarts too: the next, with a larger
+            // share, would run out as well.
             if (outcome != Stop::budget || stopped()
                 || std::chrono::steady_clock::now() >= quickDeadline
                 || (quickNodes != 0 && result.nodes >= quickNodes))

@@ -11,6 +11,7 @@
 
 #include "models/game_state.h"
 #include "models/move.h"
+#include "solver/block_store.h"
 #include "solver/position.h"
 
 namespace quillmar::solver {
@@ -36,8 +37,8 @@ struct Budget
 // busy one; the interface adds a wall-clock ceiling only as a safety net (see docs/SOLVER.md
 // for the figures and how they were chosen).
 //
-// quillmar-solve's default: at most about 10 s of one core here for a deal that spends it all
-// (deals 1077 and 1474 still do, undecided).
+// quillmar-solve's default: about 4.5 s of one core here for a deal that spends it all (deal
+// 1077 does, undecided; a complete search of it does not end within 30 million positions).
 inline constexpr std::uint64_t cliNodeBudget = 1500000;
 inline constexpr std::size_t cliMemoryBudget = std::size_t {256} << 20;
 // One question of the game ("Can I still win?", "Show a Winning Move", each with its walk
@@ -61,7 +62,7 @@ struct Result
     Outcome outcome = Outcome::undecided;
     std::vector<Move> moves; // the winning line when outcome is won
     std::uint64_t nodes = 0; // positions expanded
-    std::size_t memoryBytes = 0; // the largest transposition table this solve used
+    std::size_t memoryBytes = 0; // the most the search held at once (table and stores)
 };
 
 // Decides whether a position can still be won. One Solver keeps its table between solves
@@ -94,7 +95,8 @@ private:
         exact, // the game's own rules, every useful move
         plain, // the game's own rules, every legal move, no shortcut at all
     };
-    enum class Stop { none, found, exhausted, budget };
+    // budget: nodes, time or the stop flag; memory: the memory budget.
+    enum class Stop { none, found, exhausted, budget, memory };
 
     Stop search(Position &position, Mode mode, Result &result, const std::atomic<bool> *stop);
     bool remember(const Key &key); // false when already known
@@ -107,25 +109,35 @@ private:
     std::size_t m_used = 0;
     std::size_t m_peakBytes = 0;
     bool m_tableFull = false;
-    struct Node
+    // Every position the search has stored: the one it came from and the move that led here,
+    // for the winning line.
+    struct Link
     {
-        PackedPosition packed;
-        Key key;
         std::uint32_t parent;
         Move move; // the move from the parent, before its safe foundation moves
     };
+    // A position waiting to be expanded: its place in m_links and in m_waiting.
     struct HeapEntry
     {
         int distance;
         std::uint32_t node;
-        // std::push_heap keeps the largest on top: the smallest distance, then the newest.
+        std::uint32_t slot;
+        // The heap keeps the largest on top: the smallest distance, then the newest.
         friend bool operator<(const HeapEntry &x, const HeapEntry &y)
         {
             return x.distance != y.distance ? x.distance > y.distance : x.node < y.node;
         }
     };
-    std::vector<Node> m_nodes;
-    std::vector<HeapEntry> m_heap;
+    void heapPush(const HeapEntry &entry);
+    HeapEntry heapPop();
+    // The bytes the search holds: its table and the blocks of its stores in use.
+    std::size_t memoryCounted() const;
+    BlockStore<Link> m_links;
+    BlockStore<HeapEntry> m_heap;
+    // The positions still waiting; a slot is reused once its position has been expanded, so
+    // only the search's frontier is kept whole (a third to a tenth of what it has stored).
+    BlockStore<PackedPosition, 10> m_waiting;
+    BlockStore<std::uint32_t> m_freeSlots;
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodeLimit = 0; // the current pass ends when the solve has expanded this many
     // The distance's weights for the current pass (see distance() in search.cpp), and the

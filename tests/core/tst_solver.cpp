@@ -445,9 +445,9 @@ private slots:
         // Lost only after a complete search of a few thousand positions.
         QTest::addRow("lost by the search")
             << 1335 << qulonglong(questionNodeBudget) << plenty << Outcome::lost;
-        // Its complete search holds about 0.9 MB at its peak; 700 KB ends it part of the way.
+        // Its search holds about 690 KB at its peak; 680 KB ends it part of the way.
         QTest::addRow("memory spent")
-            << 1335 << qulonglong(questionNodeBudget) << qulonglong(700000) << Outcome::undecided;
+            << 1335 << qulonglong(questionNodeBudget) << qulonglong(680000) << Outcome::undecided;
     }
 
     void nodeBudgetAnswersTheSameWhateverTheClock()
@@ -472,6 +472,35 @@ private slots:
         QCOMPARE(b.moves, a.moves);
         if (outcome == Outcome::won)
             QCOMPARE(replayThroughEngine(numberedDeal(number), a.moves), QString());
+    }
+
+    // Everything the search holds at once counts against the memory budget: its table (the
+    // old and the new one together while it doubles) and its stores. A budget too small for
+    // the first position ends the solve at once, undecided, instead of restarting for ever.
+    void memoryBudgetHoldsAtThePeak_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<qulonglong>("memory");
+        QTest::addColumn<Outcome>("outcome");
+        // Deal 1415 is lost after about 229,000 positions, most of them the quick pass's, which
+        // hold about 4 MB at the peak; its complete pass needs less. At 3 MB the quick pass runs
+        // out, and the complete pass still proves the loss; at 1 MB that runs out too.
+        QTest::addRow("lost within the budget") << 1415 << qulonglong(8) << Outcome::lost;
+        QTest::addRow("quick pass out of memory") << 1415 << qulonglong(3) << Outcome::lost;
+        QTest::addRow("both passes out of memory") << 1415 << qulonglong(1) << Outcome::undecided;
+        QTest::addRow("too small for one position") << 1 << qulonglong(0) << Outcome::undecided;
+    }
+
+    void memoryBudgetHoldsAtThePeak()
+    {
+        QFETCH(int, number);
+        QFETCH(qulonglong, memory);
+        QFETCH(Outcome, outcome);
+        const std::size_t bytes = memory == 0 ? std::size_t {100000} : std::size_t(memory) << 20;
+        Solver solver(Budget {std::uint64_t {cliNodeBudget}, {}, bytes});
+        const Result result = solver.solve(numberedDeal(number));
+        QCOMPARE(result.outcome, outcome);
+        QVERIFY2(result.memoryBytes <= bytes, QByteArray::number(qulonglong(result.memoryBytes)));
     }
 
     void randomStreamIsSplitMix64()
