@@ -135,7 +135,8 @@ private:
     BlockStore<Link> m_links;
     BlockStore<HeapEntry> m_heap;
     // The positions still waiting; a slot is reused once its position has been expanded, so
-    // only the search's frontier is kept whole (a third to a tenth of what it has stored).
+    // only the search's frontier is kept whole (a third to a half of what a complete pass
+    // stores).
     BlockStore<PackedPosition, 10> m_waiting;
     BlockStore<std::uint32_t> m_freeSlots;
     std::chrono::steady_clock::time_point m_deadline;
