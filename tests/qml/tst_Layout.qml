@@ -36,6 +36,11 @@ Item {
         NoMovesOverlay { }
     }
 
+    Component {
+        id: startupErrorComponent
+        StartupErrorWindow { }
+    }
+
     SignalSpy {
         id: answerSpy
         target: SolverNotifier
@@ -125,12 +130,14 @@ Item {
             return found
         }
 
-        // The texts under `item` that do not fit, as "objectName or text: why".
-        function misfits(item) {
+        // The texts under `item` that do not fit, as "objectName or text: why"; `frame` is the
+        // window's content (the test's window unless told).
+        function misfits(item, frame) {
+            frame = frame || root
             const found = []
             for (const text of textsUnder(item)) {
                 const name = (text.objectName || text.text) + ": "
-                const corner = text.mapToItem(root, 0, 0)
+                const corner = text.mapToItem(frame, 0, 0)
                 const shown = Math.min(text.width, text.contentWidth)
                 if (text.truncated)
                     found.push(name + "cut off")
@@ -138,7 +145,7 @@ Item {
                     found.push(name + "wider than its box")
                 else if (text.contentHeight > text.height + 1)
                     found.push(name + "taller than its box")
-                else if (corner.x < -1 || corner.x + shown > root.width + 1)
+                else if (corner.x < -1 || corner.x + shown > frame.width + 1)
                     found.push(name + "out of the window")
             }
             return found
@@ -158,14 +165,14 @@ Item {
 
         // Fails on every misfit under `item`, after checking that the texts are the
         // pseudo-translation's (a page in English would prove nothing).
-        function verifyFits(item) {
+        function verifyFits(item, frame) {
             waitForItemPolished(item)
             const texts = textsUnder(item)
             verify(texts.some(text => text.text.startsWith("[")),
                    "no translated text under " + item)
             // A wrapped text settles its height in a later pass of the layouts around it.
             settle(item)
-            const bad = misfits(item)
+            const bad = misfits(item, frame)
             verify(bad.length === 0, bad.join("; "))
         }
 
@@ -245,6 +252,23 @@ Item {
                 verify(SolutionNotifier.paused)
             }
             verifyFits(board[data.name])
+        }
+
+        // The window shown instead of the game when it cannot start, with a reason as long as
+        // the lock's, in its own window.
+        function test_startupErrorFits() {
+            verify(TestSupport.speak("pseudo"))
+            const window = createTemporaryObject(startupErrorComponent, null, {
+                // The longest reason the game gives, in the pseudo-translation.
+                message: qsTranslate("Startup", "Quillmar Solitaire is already open on the computer \u201c%1\u201d, which shares this settings folder. Two games at once would overwrite each other's statistics and saved game: close it there, then start it here.\n\nIf it is no longer running there, delete the file %2 and start again.")
+                    .arg("living-room-computer")
+                    .arg("C:\\Users\\Player\\AppData\\Local\\Quillmar\\Quillmar Solitaire\\settings.running")
+            })
+            verify(window)
+            verify(window.message.startsWith("["), "the reason is not translated")
+            verify(waitForRendering(window.contentItem))
+            verify(window.contentItem.height <= window.height)
+            verifyFits(window.contentItem, window.contentItem)
         }
     }
 }
