@@ -172,6 +172,7 @@ int main(int argc, char *argv[])
     clock.start();
     quillmar::tuneAllocatorForLongRuns();
     quillmar::limitTextureAtlas();
+    quillmar::chooseFontEngine();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));

@@ -331,6 +331,9 @@ WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
 unset QSG_RHI_BACKEND QSG_RENDER_LOOP
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f > /dev/null
 wine reg add 'HKCU\Environment' /v QT_QUICK_CONTROLS_STYLE /t REG_SZ /d Material /f > /dev/null
+# Under Wine on a busy machine the longest test functions (five hundred random games a row) can
+# outlast Qt Test's five-minute limit for one function; a verdict must not depend on the load.
+wine reg add 'HKCU\Environment' /v QTEST_FUNCTION_TIMEOUT /t REG_SZ /d 3600000 /f > /dev/null
 failed=()
 # Runs one test under Wine, its results in build-windows/check/NAME.log (Qt Test's own file: its
 # output to a pipe is lost under Wine) and Wine's messages in NAME.wine.
@@ -348,6 +351,12 @@ for exe in "$tests_dir"/tst_*.exe; do
     name=$(basename "$exe" .exe)
     case "$name" in
         tst_soak) continue ;;  # the random-input run of the whole window, Linux only
+        # Fonts as the game's window has them: the offscreen platform on Windows sees only Qt's
+        # own font folder (no fallback font with the suit symbols the card faces draw), and the
+        # game draws text through DirectWrite (chooseFontEngine), whose weights are checked here.
+        tst_card_face | tst_app_setup)
+            run_test "$name" "$exe" -platform windows:fontengine=directwrite
+            continue ;;
     esac
     run_test "$name" "$exe"
 done

@@ -183,6 +183,14 @@ void setupApplication(QQmlEngine *engine)
         engine->addImageProvider(QStringLiteral("tinted"), new TintedImageProvider);
 }
 
+void chooseFontEngine()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+#endif
+}
+
 void limitTextureAtlas()
 {
     for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {

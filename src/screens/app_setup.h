@@ -25,6 +25,12 @@ void setupApplication(QQmlEngine *engine);
 // Call it before the QGuiApplication is made.
 void limitTextureAtlas();
 
+// On Windows, text is drawn through DirectWrite's list of fonts: with Qt's default GDI list,
+// Poppins SemiBold came out in its Medium face and Bold in its SemiBold one (seen under Wine),
+// where DirectWrite gives each weight its own face. Left alone when the user has named a
+// platform. Call it before the QGuiApplication is made; it does nothing elsewhere.
+void chooseFontEngine();
+
 // Whether an OpenGL renderer's name is one of the rasterizers that draw on the processor
 // (Mesa's llvmpipe, softpipe and swrast, OpenSWR), not a graphics card.
 bool isSoftwareRasterizer(QByteArrayView glRenderer);

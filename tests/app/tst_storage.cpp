@@ -433,9 +433,11 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
         file.close();
-        const auto lineOf = [&bytes](const QByteArray &key) {
+        // QSettings ends its lines as the platform does ("\r\n" on Windows).
+        const QByteArray eol = bytes.contains("\r\n") ? "\r\n" : "\n";
+        const auto lineOf = [&bytes, &eol](const QByteArray &key) {
             const qsizetype start = bytes.indexOf('\n' + key + '=') + 1;
-            return std::pair {start, bytes.indexOf('\n', start)};
+            return std::pair {start, bytes.indexOf(eol, start)};
         };
         if (damage == u"unterminated game_state" || damage == u"unterminated settings") {
             const auto [start, end]
@@ -445,12 +447,13 @@ private Q_SLOTS:
         } else if (damage == u"binary tail") {
             bytes += QByteArray::fromHex("00ff8f3d22c3280a1b9e22fe");
         } else if (damage == u"binary tail on statistics") {
-            QVERIFY(bytes.endsWith('\n'));
-            bytes.chop(1);
+            QVERIFY(bytes.endsWith(eol));
+            bytes.chop(eol.size());
             bytes += QByteArray::fromHex("00ff8f3d22c328");
         } else if (damage == u"duplicate statistics") {
             bytes += "statistics=\""
-                + QByteArray::fromStdString(second.toJson().dump()).replace("\"", "\\\"") + "\"\n";
+                + QByteArray::fromStdString(second.toJson().dump()).replace("\"", "\\\"") + "\""
+                + eol;
         } else if (damage == u"broken header") {
             bytes.replace("[General]", "[Gener");
         } else if (damage == u"overlong game_state") {
@@ -459,7 +462,7 @@ private Q_SLOTS:
             bytes.replace(
                 start, end - start, "game_state=\"" + QByteArray(5 * 1024 * 1024, 'x') + "\"");
         } else if (damage == u"stray line") {
-            bytes.insert(lineOf("settings").first, "this line has no key\n");
+            bytes.insert(lineOf("settings").first, "this line has no key" + eol);
         }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -746,6 +749,9 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
+#elif defined(Q_OS_WIN)
+        QSKIP("a folder's permissions as Qt sets them do not stop files being made in it on "
+              "Windows (only its access list would)");
 #endif
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("locked"));
@@ -784,6 +790,9 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
+#elif defined(Q_OS_WIN)
+        QSKIP("a folder's permissions as Qt sets them do not stop files being made in it on "
+              "Windows (only its access list would)");
 #endif
         FolderStore temp;
         StorageService(*temp.store).saveStatistics(GameStatistics::zero().recordGamePlayed());

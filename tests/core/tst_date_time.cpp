@@ -32,6 +32,16 @@ void setZone(const char *posixRule)
 
 constexpr const char *centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
+// Whether the C library follows the summer-time rules written in TZ. The Windows C runtime
+// reads only the zone's names and offset from it (and makes up its own summer time), so the
+// cases below cannot set a zone there; the game itself follows the system's zone.
+bool zoneRulesApply()
+{
+    setZone(centralEurope);
+    return formatDateTime(utc(2024, 3, 31, 0, 59, 59)) == "2024-03-31T01:59:59.000"
+        && formatDateTime(utc(2024, 3, 31, 1, 0, 0)) == "2024-03-31T03:00:00.000";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(quillmar::DateTime)
@@ -42,7 +52,13 @@ class TestDateTime : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setZone(centralEurope); }
+    void init()
+    {
+        if (QByteArrayView(QTest::currentTestFunction()) != "nowHasMicroseconds"
+            && !zoneRulesApply())
+            QSKIP("the C library does not follow the summer-time rules of a TZ variable");
+        setZone(centralEurope);
+    }
     void cleanupTestCase() { setZone(centralEurope); }
 
     void format_data()
