@@ -293,6 +293,24 @@ second_position=$(position_of <<<"$(registry_value game_state)")
 [ "$first_position" = "$second_position" ] || fail "the resumed game is not the one that was left"
 echo "resumed the same position"
 
+step "at 150 % (144 dots an inch)"
+# The display scale a player sets in Windows' settings; Wine reads it when a program starts.
+# On this 1280 x 1024 screen the game's default window (1100 x 860 units) would need 1650 x 1290
+# pixels at 150 %, so it takes the screen's available size instead: more than 1100 pixels wide
+# shows that the scale is applied, and at most the screen that the window still fits it.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f > /dev/null
+wineserver -w
+start_game dpi150
+settled_shot dpi150
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at 150 %: ${WIDTH} x ${HEIGHT} pixels"
+[ "$WIDTH" -gt 1100 ] || fail "the window is not scaled at 150 % (${WIDTH} pixels wide)"
+[ "$WIDTH" -le 1280 ] && [ "$HEIGHT" -le 1024 ] || fail "the window at 150 % is larger than the screen"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$CHECK/windows-150-percent.png"
+close_game
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f > /dev/null
+wineserver -w
+
 starts=${QUILLMAR_WINE_STARTS:-0}
 if [ "$starts" -gt 0 ]; then
     step "$starts more starts: time to the first frame"
@@ -334,19 +352,32 @@ wine reg add 'HKCU\Environment' /v QT_QUICK_CONTROLS_STYLE /t REG_SZ /d Material
 # Under Wine on a busy machine the longest test functions (five hundred random games a row) can
 # outlast Qt Test's five-minute limit for one function; a verdict must not depend on the load.
 wine reg add 'HKCU\Environment' /v QTEST_FUNCTION_TIMEOUT /t REG_SZ /d 3600000 /f > /dev/null
-failed=()
 # Runs one test under Wine, its results in build-windows/check/NAME.log (Qt Test's own file: its
-# output to a pipe is lost under Wine) and Wine's messages in NAME.wine.
+# output to a pipe is lost under Wine), Wine's messages in NAME.wine and its verdict in
+# NAME.verdict. Tests run QUILLMAR_WINE_JOBS at a time (two by default, as ctest runs them on
+# Linux): each keeps its store in a folder of its own.
 run_test() {
     local name=$1
     shift
-    if wine "$@" -o "$(winepath -w "$CHECK/$name.log"),txt" > "$CHECK/$name.wine" 2>&1; then
-        echo "PASS $name"
+    # An hour is far beyond any test's need: a test that hangs fails instead of holding the check.
+    if timeout -k 30 3600 wine "$@" -o "$(winepath -w "$CHECK/$name.log"),txt" \
+            > "$CHECK/$name.wine" 2>&1; then
+        echo "PASS $name" | tee "$CHECK/$name.verdict"
     else
-        echo "FAIL $name (build-windows/check/$name.log)"
-        failed+=("$name")
+        echo "FAIL $name (build-windows/check/$name.log)" | tee "$CHECK/$name.verdict"
     fi
 }
+test_jobs=${QUILLMAR_WINE_JOBS:-2}
+running=0
+start_test() {
+    run_test "$@" &
+    running=$((running + 1))
+    if [ "$running" -ge "$test_jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+}
+t=$(date +%s)
 for exe in "$tests_dir"/tst_*.exe; do
     name=$(basename "$exe" .exe)
     case "$name" in
@@ -355,15 +386,22 @@ for exe in "$tests_dir"/tst_*.exe; do
         # own font folder (no fallback font with the suit symbols the card faces draw), and the
         # game draws text through DirectWrite (chooseFontEngine), whose weights are checked here.
         tst_card_face | tst_app_setup)
-            run_test "$name" "$exe" -platform windows:fontengine=directwrite
+            start_test "$name" "$exe" -platform windows:fontengine=directwrite
             continue ;;
     esac
-    run_test "$name" "$exe"
+    start_test "$name" "$exe"
 done
 # The Qt Quick tests: one run of the runner for each test file, as on Linux.
 for qml in "$ROOT"/tests/qml/tst_*.qml; do
-    run_test "$(basename "$qml" .qml)" "$tests_dir/quillmar_qml_tests.exe" -platform offscreen \
+    start_test "$(basename "$qml" .qml)" "$tests_dir/quillmar_qml_tests.exe" -platform offscreen \
         -input "$(winepath -w "$qml")"
+done
+wait
+echo "tests under Wine: $(( $(date +%s) - t )) s"
+failed=()
+for verdict in "$CHECK"/*.verdict; do
+    read -r word name _ < "$verdict"
+    [ "$word" = PASS ] || failed+=("$name")
 done
 [ ${#failed[@]} -eq 0 ] || fail "${#failed[@]} test run(s) failed under Wine: ${failed[*]}"
 echo "check: all passed"
