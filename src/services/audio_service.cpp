@@ -4,6 +4,7 @@
 #include "services/log_categories.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaPlayer>
 
 #include <utility>
@@ -61,6 +62,15 @@ AudioPlayerFactory QtAudioPlayer::factory()
 
 void QtAudioPlayer::play(const QString &assetName, Completion done)
 {
+    // A sound that is not among the assets is silent at once, whatever the platform's player
+    // would make of it (Media Foundation's never answered for one, under Wine).
+    if (!QFile::exists(QStringLiteral(":/assets/") + assetName)) {
+        qCWarning(lcAudio, "%s stays silent: there is no such sound",
+            qUtf8Printable(assetUrl(assetName).toString()));
+        if (done)
+            done(false);
+        return;
+    }
     if (!ensurePlayer()) {
         if (done)
             done(false);

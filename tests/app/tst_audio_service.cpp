@@ -1,8 +1,10 @@
 // The audio service over a recording player: which player plays what, the sound and music
 // switches, failures that stay silent; and the real Qt Multimedia player on the real assets.
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTest>
 
 #include "service_fixtures.h"
@@ -252,7 +254,9 @@ private Q_SLOTS:
     }
 
     // The real player on the real assets. The machine may have no sound card: the player must
-    // still answer, and answer quickly.
+    // still answer, and answer quickly. A sound may fail to start only where the system offers
+    // no sound output at all (Windows' Media Foundation then starts nothing, where GStreamer on
+    // Linux plays into no device).
     void realPlayer_data()
     {
         QTest::addColumn<QString>("asset");
@@ -273,19 +277,31 @@ private Q_SLOTS:
         std::optional<bool> started;
         player.setVolume(0.0);
         player.play(asset, [&started](bool ok) { started = ok; });
+        const bool canSound = !QMediaDevices::audioOutputs().isEmpty();
         QTRY_VERIFY_WITH_TIMEOUT(started.has_value(), 15000);
-        QCOMPARE(*started, exists);
+        QCOMPARE(*started, exists && (canSound || *started));
         QVERIFY(player.stop());
-        // Played again from the beginning on the same player.
+        // Played again from the beginning on the same player, with the same answer.
+        const bool first = *started;
         started.reset();
         player.play(asset, [&started](bool ok) { started = ok; });
         QTRY_VERIFY_WITH_TIMEOUT(started.has_value(), 15000);
-        QCOMPARE(*started, exists);
+        QCOMPARE(*started, first);
         player.dispose();
     }
 
     void realService()
     {
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            QtAudioPlayer probe;
+            probe.setVolume(0.0);
+            std::optional<bool> started;
+            probe.play(
+                QStringLiteral("audio/card_move.mp3"), [&started](bool ok) { started = ok; });
+            QTRY_VERIFY_WITH_TIMEOUT(started.has_value(), 15000);
+            if (!*started)
+                QSKIP("no sound output on this system, and its players start nothing without one");
+        }
         AudioService audio;
         audio.setMusicEnabled(true);
         audio.playCardMove();
