@@ -41,6 +41,22 @@ fi
 
 rm -rf "$CHECK"
 mkdir -p "$CHECK"
+# Debian's `wine` starts every program through the 32-bit loader once wine32 is installed. On a
+# machine whose kernel runs no 32-bit programs (seen: "Exec format error" for every program)
+# the 64-bit programs are started with the 64-bit loader instead, and the installer and
+# uninstaller (NSIS makes only 32-bit ones) cannot run at all: the game folder they would
+# install is copied into place instead, and the check says so.
+WINE=wine
+runs32=1
+if ! /usr/lib/wine/wine --version > /dev/null 2>&1; then
+    runs32=0
+    WINE=/usr/lib/wine/wine64
+    export WINELOADER=$WINE
+    wine() { "$WINE" "$@"; }
+    wineboot() { "$WINE" wineboot.exe "$@"; }
+    winepath() { "$WINE" winepath.exe "$@"; }
+    echo "check: this machine runs no 32-bit programs: the installer and uninstaller are not run"
+fi
 # The game gets the real Windows platform; the tests get offscreen at their own step.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 # Wine's Direct3D 11 (wined3d over Xvfb's GLX, no graphics card) opens the window but never shows
@@ -82,15 +98,23 @@ wineboot -i > "$CHECK/wineboot.log" 2>&1
 wineserver -w
 echo "prefix made in $(( $(date +%s) - t )) s"
 
-step "silent install"
-wine "$installer" /S > "$CHECK/install.log" 2>&1
-wineserver -w
 program_dir="$WINEPREFIX/drive_c/Program Files/Quillmar Solitaire"
-[ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the installer put no game in $program_dir"
-[ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller in $program_dir"
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quillmar Solitaire.lnk' | head -1)
-[ -n "$shortcut" ] || fail "no Start-menu entry \"Quillmar Solitaire\""
-echo "installed: $(du -sh "$program_dir" | cut -f1); Start menu: ${shortcut#"$WINEPREFIX"/}"
+if [ "$runs32" = 1 ]; then
+    step "silent install"
+    wine "$installer" /S > "$CHECK/install.log" 2>&1
+    wineserver -w
+    [ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the installer put no game in $program_dir"
+    [ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller in $program_dir"
+    shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quillmar Solitaire.lnk' | head -1)
+    [ -n "$shortcut" ] || fail "no Start-menu entry \"Quillmar Solitaire\""
+    echo "installed: $(du -sh "$program_dir" | cut -f1); Start menu: ${shortcut#"$WINEPREFIX"/}"
+else
+    step "the game folder copied into Program Files (no installer: see above)"
+    mkdir -p "$program_dir"
+    cp -r "$OUT/dist/." "$program_dir/"
+    [ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "no game in $program_dir"
+    echo "copied: $(du -sh "$program_dir" | cut -f1)"
+fi
 
 # The registry key where the game keeps its store, read as text.
 registry_value() {
@@ -325,14 +349,16 @@ if [ "$starts" -gt 0 ]; then
         printf "first frame: median %d ms of %d starts (%d to %d ms)\n", m, NR, a[1], a[NR]}'
 fi
 
-step "uninstall"
-wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
-wineserver -w
-# The uninstaller copies itself away and finishes in the background.
-for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
-[ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
-[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry behind"
-echo "uninstalled"
+if [ "$runs32" = 1 ]; then
+    step "uninstall"
+    wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
+    wineserver -w
+    # The uninstaller copies itself away and finishes in the background.
+    for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
+    [ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
+    [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry behind"
+    echo "uninstalled"
+fi
 
 step "the core and app tests, built for Windows, under Wine"
 # The test executables are built in the build's top folder, like the game.
@@ -360,7 +386,7 @@ run_test() {
     local name=$1
     shift
     # An hour is far beyond any test's need: a test that hangs fails instead of holding the check.
-    if timeout -k 30 3600 wine "$@" -o "$(winepath -w "$CHECK/$name.log"),txt" \
+    if timeout -k 30 3600 "$WINE" "$@" -o "$(winepath -w "$CHECK/$name.log"),txt" \
             > "$CHECK/$name.wine" 2>&1; then
         echo "PASS $name" | tee "$CHECK/$name.verdict"
     else
