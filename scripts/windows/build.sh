@@ -39,7 +39,7 @@ bash scripts/setup.sh
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 need=()
-for pkg in g++-mingw-w64-x86-64-posix mingw-w64-tools nsis qt6-base-dev-tools \
+for pkg in g++-mingw-w64-x86-64-posix mingw-w64-tools nsis qt6-translations-l10n qt6-base-dev-tools \
            qt6-declarative-dev-tools qt6-shadertools-dev; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
@@ -93,7 +93,19 @@ cat > "$DIST/bin/qt.conf" <<'EOF'
 Prefix = ..
 Plugins = plugins
 QmlImports = qml
+Translations = translations
 EOF
+
+# Qt's own texts (key names such as "Strg+Z", the words of its controls) in each language the
+# game speaks. The compiled translations of Debian's qt6-translations-l10n are the same files on
+# every platform.
+mkdir -p "$DIST/translations"
+for ts in "$ROOT"/i18n/quillmar_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#quillmar_}
+    qm=/usr/share/qt6/translations/qtbase_$language.qm
+    [ ! -f "$qm" ] || cp "$qm" "$DIST/translations/"
+done
 
 # Plugins: the Windows platform, SVG and WebP pictures, Media Foundation sound.
 copy_plugin() {

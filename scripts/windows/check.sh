@@ -369,6 +369,12 @@ tests_dir=$OUT/game
 qt_dir=$(cat "$OUT/qt-prefix")
 export WINEPATH
 WINEPATH="$(winepath -w "$qt_dir/bin");$(winepath -w "$OUT/dist/bin")"
+# Qt's own translations, as the game folder has them (the Qt prefix has none).
+cat > "$tests_dir/qt.conf" <<EOF
+[Paths]
+Prefix = $(winepath -w "$qt_dir" | tr '\\' /)
+Translations = $(winepath -w "$OUT/dist/translations" | tr '\\' /)
+EOF
 # Wine hands no QT_* variable of this environment to a Windows program (`wine cmd /c set` shows
 # them missing), so the offscreen platform and the style are set in the prefix's own user
 # environment, which every program started in it reads. The renderer is left to the tests.
@@ -411,8 +417,12 @@ for exe in "$tests_dir"/tst_*.exe; do
         # Fonts as the game's window has them: the offscreen platform on Windows sees only Qt's
         # own font folder (no fallback font with the suit symbols the card faces draw), and the
         # game draws text through DirectWrite (chooseFontEngine), whose weights are checked here.
+        # Their windows draw with OpenGL, as the game does under Wine (whose Direct3D cannot
+        # compile Qt's HLSL shaders).
         tst_card_face | tst_app_setup)
+            export QSG_RHI_BACKEND=opengl
             start_test "$name" "$exe" -platform windows:fontengine=directwrite
+            unset QSG_RHI_BACKEND
             continue ;;
     esac
     start_test "$name" "$exe"
