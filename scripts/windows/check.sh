@@ -417,12 +417,13 @@ for exe in "$tests_dir"/tst_*.exe; do
         # Fonts as the game's window has them: the offscreen platform on Windows sees only Qt's
         # own font folder (no fallback font with the suit symbols the card faces draw), and the
         # game draws text through DirectWrite (chooseFontEngine), whose weights are checked here.
-        # Their windows draw with OpenGL, as the game does under Wine (whose Direct3D cannot
-        # compile Qt's HLSL shaders).
+        # Their windows draw as the game's does under Wine: with OpenGL (Wine's Direct3D cannot
+        # compile Qt's HLSL shaders) and the basic render loop (with the threaded one the test
+        # finishes but its process never ends, like the game's).
         tst_card_face | tst_app_setup)
-            export QSG_RHI_BACKEND=opengl
+            export QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic
             start_test "$name" "$exe" -platform windows:fontengine=directwrite
-            unset QSG_RHI_BACKEND
+            unset QSG_RHI_BACKEND QSG_RENDER_LOOP
             continue ;;
     esac
     start_test "$name" "$exe"
