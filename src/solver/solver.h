@@ -55,6 +55,9 @@ struct Options
     // false: a plain search of every reachable position under the game's own rules, with no
     // automatic moves and no relaxed first pass. Slow; the reference the tests compare with.
     bool pruning = true;
+    // false: no quick pass, the complete passes decide alone (with pruning). For the tests,
+    // which check the complete passes' answers, wins included, against the plain search.
+    bool quickPass = true;
 };
 
 struct Result
