@@ -489,6 +489,28 @@ private slots:
             QCOMPARE(replayThroughEngine(numberedDeal(number), a.moves), QString());
     }
 
+    // Deals that quillmar-solve's default budget left undecided until the complete pass kept
+    // its cards settled (rule 9 in search.cpp): the quick pass finds nothing in either, so
+    // the complete pass must prove the loss, or find the win, within what is left.
+    void settledPassDecidesHardDeals_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addRow("25171, lost") << 25171 << Outcome::lost;
+        QTest::addRow("4804, won") << 4804 << Outcome::won;
+    }
+
+    void settledPassDecidesHardDeals()
+    {
+        QFETCH(int, number);
+        QFETCH(Outcome, outcome);
+        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget});
+        const Result result = solver.solve(numberedDeal(number));
+        QCOMPARE(result.outcome, outcome);
+        if (outcome == Outcome::won)
+            QCOMPARE(replayThroughEngine(numberedDeal(number), result.moves), QString());
+    }
+
     // Everything the search holds at once counts against the memory budget: its table (the
     // old and the new one together while it doubles) and its stores. A budget too small for
     // the first position ends the solve at once, undecided, instead of restarting for ever.
@@ -497,7 +519,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<qulonglong>("memory"); // KiB
         QTest::addColumn<Outcome>("outcome");
-        // Deal 1415 is lost after about 290,000 positions, most of them the quick pass's, which
+        // Deal 1415 is lost after about 220,000 positions, most of them the quick pass's, which
         // hold about 4 MB at the peak; its complete pass needs far less (a table of 32,768 keys,
         // 512 KiB, and about 7,000 positions). At 3 MB the quick pass runs out, and the complete
         // pass still proves the loss; at 600 KiB that runs out too.
