@@ -420,7 +420,7 @@ Solver::Stop Solver::search(
         rules.returns = rules.shuffles = false;
     // The complete pass of the looser game keeps its positions settled and takes cards back
     // only as rule 9 allows.
-    const bool settled = mode == Mode::relaxed;
+    const bool settled = mode == Mode::relaxed && m_options.settle;
     if (settled)
         rules.returns = false;
     // The moves made without branching after each move: rule 3's in the looser game, and rule

@@ -185,7 +185,8 @@ private slots:
         QVERIFY(start);
         QCOMPARE(isDeadlocked(*start), deadEnd);
         // Every shortcut; the complete passes alone; none.
-        for (const Options options : {Options {}, Options {true, false}, Options {false}}) {
+        for (const Options options : {Options {}, Options {true, true, true}, Options {true, false},
+                 Options {true, false, true}, Options {false}}) {
             Solver solver({}, options);
             const Result result = solver.solve(*start);
             QCOMPARE(result.outcome, expected);
@@ -359,7 +360,7 @@ private slots:
         QFETCH(int, ranks);
         QFETCH(int, deals);
         Solver fast;
-        Solver complete({}, Options {true, false}); // no quick pass: the complete passes decide
+        Solver complete({}, Options {true, false, true}); // no quick pass, cards that settle
         Solver plain({}, Options {false});
         int lost = 0;
         int won = 0;
@@ -504,7 +505,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(Outcome, outcome);
-        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget});
+        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget}, Options {true, true, true});
         const Result result = solver.solve(numberedDeal(number));
         QCOMPARE(result.outcome, outcome);
         if (outcome == Outcome::won)
@@ -519,10 +520,10 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<qulonglong>("memory"); // KiB
         QTest::addColumn<Outcome>("outcome");
-        // Deal 1415 is lost after about 220,000 positions, most of them the quick pass's, which
+        // Deal 1415 is lost after about 229,000 positions, most of them the quick pass's, which
         // hold about 4 MB at the peak; its complete pass needs far less (a table of 32,768 keys,
-        // 512 KiB, and about 7,000 positions). At 3 MB the quick pass runs out, and the complete
-        // pass still proves the loss; at 600 KiB that runs out too.
+        // 512 KiB, and about 16,000 positions). At 3 MB the quick pass runs out, and the
+        // complete pass still proves the loss; at 600 KiB that runs out too.
         QTest::addRow("lost within the budget") << 1415 << qulonglong(8192) << Outcome::lost;
         QTest::addRow("quick pass out of memory") << 1415 << qulonglong(3072) << Outcome::lost;
         QTest::addRow("both passes out of memory") << 1415 << qulonglong(600) << Outcome::undecided;
