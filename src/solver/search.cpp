@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "models/random.h"
 #include "solver/peak_memory.h"
@@ -14,7 +16,8 @@
 namespace quillmar::solver {
 
 // How the search is kept small, and why each shortcut never loses a win (rule 5, the quick
-// pass and its restarts, is in solver.cpp; rules 6 to 8, the dead ends, in dead_end.cpp):
+// pass and its restarts, is in solver.cpp; rules 6 to 8, the dead ends, in dead_end.cpp; rule
+// 9, cards that settle, at the end of this list):
 //
 // 1. Transposition table. The search walks the graph of positions best-first (see distance())
 //    with a set of positions already seen. Whether a won position can be reached from the
@@ -52,6 +55,52 @@ namespace quillmar::solver {
 //    same moves (x leaves its own column where it would have left t) until x leaves; from then
 //    on the two positions are the same. "Before" always offers the same moves and more, so
 //    also a column move whenever "after" does, and the game never ends earlier.
+//
+// 9. Cards that settle (the complete pass of the looser game only). Say a column's top card c
+//    "could settle" when its foundation holds every card of its suit below it and it lies
+//    directly on a card y one rank higher, so that it could come back down onto y. After every
+//    move, every card that could settle goes home, with rule 3's moves, until none is left
+//    ("settling"); the pass stores only settled positions. Cards come down from the
+//    foundations only in one compound move (TakeBacks): for a column's top card x, not alone
+//    in its column, a card t one rank higher comes down, after the cards above it on its
+//    foundation, each of them and t onto a top card one rank higher, which is either in the
+//    columns already or brought down for it the same way from another foundation; then x goes
+//    onto t. Every such way is tried. Proof, in three steps; "length" counts only the moves
+//    from a column.
+//    (a) P, with c as above, wins if and only if P' (c sent home) does, and P' has a winning
+//    line no longer. P' is one move from P. Conversely, play any line of P from P' move for
+//    move until it first touches c: before that, nothing goes onto y or leaves it (c covers it
+//    in P), nothing goes onto c's foundation (c is its next card) and nothing comes down from
+//    it (c is on top of it in P'). Then: c goes home, skip it; c goes onto another card,
+//    bring c down onto that card instead; a card goes onto c, or c's foundation gives its next
+//    card down, first bring c down onto y, which is still a top card in P'. From there the two
+//    lines are in the same position. Only moves from a column were dropped or turned into moves
+//    from a foundation. Rule 3's moves keep a line no longer either (its proof deletes moves).
+//    (b) Take a winning line from a settled position Q that is as short as any, and its first
+//    move from a column, m, after cards t1..tk were taken back. Say m needs tj when m's card
+//    goes onto tj, or tj is the card that a card m needs lies on, or tj lay above such a card
+//    on its foundation. Every tj that m does not need can wait until after m: it changes
+//    neither m's card (nothing goes onto it: it is about to move), nor m's target, nor a
+//    foundation m uses (m's card cannot go home once a card of its suit above it has come
+//    down), nor where a needed card goes (that card lies on a needed one, or on a top card
+//    that nothing else covers). When m goes home, or onto a card that was not taken back, m
+//    needs none, and Q plays m first: a settled position offers every move from a column. When
+//    m goes onto a card t taken back, the cards m needs are t, the cards above t on its
+//    foundation and, for each, the card it went onto when that was taken back too, and so on:
+//    exactly what one compound move for x = m's card and t brings down, each card onto the same
+//    card as in the line (a card brought down is a top card until something goes onto it, and
+//    nothing else goes onto a card a needed card goes onto). Nothing below t in its suit is
+//    needed (every needed card is of t's rank or higher), so m's line and the compound move
+//    reach the same position.
+//    (c) After m, settling gives a position with a winning line no longer than the rest of
+//    the line (a), one shorter than the line from Q; rule 4 drops only moves that such a
+//    shortest line never makes (its proof removes one move from a column). By induction on
+//    the length, from every settled position that can be won the search reaches a win; the
+//    start is settled first. Every move the rule makes is legal, so a win it finds is a line
+//    of the looser game, replayed under the real rule as in rule 2. The rule is not used in
+//    the real game, where sending a card home can end the game. Listing the compound moves
+//    can branch many ways deep in a game: past a fixed number of steps the pass stops listing
+//    and can no longer answer "lost" (it answers "undecided" at the end instead).
 //
 // Move order (no effect on the answer, only on which equal-distance position comes first):
 // foundation moves, then column moves that dig into a column by what they uncover, then
@@ -92,6 +141,17 @@ struct MoveRules
     bool loneCards = true; // a column's only card may move onto another column
     bool shuffles = true; // a card may leave a card one rank higher that cannot move next
 };
+
+// Whether the top card of `col` could go to its foundation and lies directly on a card one rank
+// higher, where it could be brought back down again (rule 9 above).
+bool canSettle(const Position &p, int col)
+{
+    const int h = p.height(col);
+    if (h < 2)
+        return false;
+    const Card x = p.top(col);
+    return p.foundationHeight(suitOf(x)) == rankOf(x) && rankOf(p.at(col, h - 2)) == rankOf(x) + 1;
+}
 
 // The legal moves allowed by `rules`, best first, into `out`; returns how many.
 int generateMoves(const Position &p, const MoveRules &rules, Scored *out)
@@ -188,6 +248,132 @@ void makeSafeMoves(Position &p, std::vector<Move> *path)
     }
 }
 
+// Makes every safe foundation move (rule 3) and sends home every card that could settle
+// (rule 9), until none is left, appending each move to `path`. Each move only makes more of
+// them possible, so the position reached does not depend on their order.
+void settle(Position &p, std::vector<Move> *path)
+{
+    bool moved = true;
+    while (moved) {
+        makeSafeMoves(p, path);
+        moved = false;
+        for (int col = 0; col < columnCount; ++col) {
+            while (canSettle(p, col)) {
+                const Move m {static_cast<std::uint8_t>(col),
+                    static_cast<std::uint8_t>(firstFoundation + suitOf(p.top(col)))};
+                p.apply(m);
+                if (path)
+                    path->push_back(m);
+                moved = true;
+            }
+        }
+    }
+}
+
+// Rule 9's moves that take cards back from the foundations, made from a settled position: for
+// each column's top card x that is not alone in its column, every way of bringing a card t
+// one rank higher down from its foundation with what t needs (its foundation's cards above
+// it, each onto a card one rank higher, which may itself be brought down for it the same
+// way), then x onto t. forEach() calls `emit` once for each, with `q` and `moves` holding the
+// position and the moves that reach it; it stops after `maxSteps` moves in all (overflowed()),
+// and a pass that hits that limit can no longer prove a loss.
+class TakeBacks
+{
+public:
+    using Next = std::function<void()>;
+
+    TakeBacks(Position &q, std::vector<Move> &moves, std::size_t maxSteps)
+        : m_q(q)
+        , m_moves(moves)
+        , m_maxSteps(maxSteps)
+    { }
+
+    void forEach(const Next &emit)
+    {
+        for (int col = 0; col < columnCount; ++col) {
+            if (m_q.height(col) < 2)
+                continue;
+            const int rank = rankOf(m_q.top(col)) + 1;
+            for (int s = 0; s < foundationCount; ++s) {
+                if (m_q.foundationHeight(s) <= rank)
+                    continue;
+                bringDownTo(s, rank, [&, col] {
+                    step({static_cast<std::uint8_t>(col), m_moves.back().to}, emit);
+                });
+            }
+        }
+    }
+
+    bool overflowed() const { return m_overflowed; }
+
+private:
+    void step(Move m, const Next &next)
+    {
+        if (m_steps >= m_maxSteps) {
+            m_overflowed = true;
+            return;
+        }
+        ++m_steps;
+        m_q.apply(m);
+        m_moves.push_back(m);
+        next();
+        m_moves.pop_back();
+        m_q.undo(m);
+    }
+
+    // Brings suit s's cards down, top first, until its foundation holds `height` cards.
+    void bringDownTo(int s, int height, const Next &next)
+    {
+        if (m_q.foundationHeight(s) == height) {
+            next();
+            return;
+        }
+        place(s, [&, s, height] { bringDownTo(s, height, next); });
+    }
+
+    // Brings suit s's top card down onto a column's top card one rank higher, or onto one
+    // brought down from another foundation for it.
+    void place(int s, const Next &next)
+    {
+        const int rank = m_q.foundationHeight(s) - 1;
+        const auto from = static_cast<std::uint8_t>(firstFoundation + s);
+        for (int col = 0; col < columnCount; ++col) {
+            if (m_q.height(col) > 0 && rankOf(m_q.top(col)) == rank + 1)
+                step({from, static_cast<std::uint8_t>(col)}, next);
+        }
+        for (int other = 0; other < foundationCount; ++other) {
+            if (other != s && m_q.foundationHeight(other) > rank + 1)
+                bringDownTo(other, rank + 1, [&, from] { step({from, m_moves.back().to}, next); });
+        }
+    }
+
+    Position &m_q;
+    std::vector<Move> &m_moves;
+    std::size_t m_maxSteps;
+    std::size_t m_steps = 0;
+    bool m_overflowed = false;
+};
+
+// How many moves TakeBacks may try from one position, and how many ways it may find (each
+// is stored as its number, see takeBackMove()).
+constexpr std::size_t maxTakeBackSteps = 200000;
+constexpr std::size_t maxTakeBacks = 0x8000;
+
+// A stored link for the n-th way TakeBacks finds from the parent: no move has a pile number
+// this high.
+Move takeBackMove(std::size_t n)
+{
+    return {static_cast<std::uint8_t>(0x80 | (n >> 8)), static_cast<std::uint8_t>(n & 0xff)};
+}
+bool isTakeBack(Move m)
+{
+    return (m.from & 0x80) != 0;
+}
+std::size_t takeBackNumber(Move m)
+{
+    return std::size_t(m.from & 0x7f) << 8 | m.to;
+}
+
 // How far a position looks from a win; the search expands the lowest first. Every card still
 // in a column counts, and a card that lies above a card of lower rank counts again: it has to
 // find another column before the card under it can go up.
@@ -232,6 +418,22 @@ Solver::Stop Solver::search(
         rules.loneCards = false;
     if (mode == Mode::quick)
         rules.returns = rules.shuffles = false;
+    // The complete pass of the looser game keeps its positions settled and takes cards back
+    // only as rule 9 allows.
+    const bool settled = mode == Mode::relaxed && m_options.settle;
+    if (settled)
+        rules.returns = false;
+    // The moves made without branching after each move: rule 3's in the looser game, and rule
+    // 9's as well in its complete pass.
+    auto afterMove = [&](Position &p, std::vector<Move> *moves) {
+        if (settled)
+            settle(p, moves);
+        else if (looser)
+            makeSafeMoves(p, moves);
+    };
+    // Set when TakeBacks stopped early: the pass can then no longer prove a loss.
+    bool incomplete = false;
+    std::vector<Move> takeBackMoves;
     // Dead ends (isDeadlocked()) are not expanded: the complete passes check each new position
     // before storing it, which keeps the store small; the quick pass checks a position only
     // when it is about to expand it, which costs one check instead of one per move.
@@ -249,13 +451,28 @@ Solver::Stop Solver::search(
             chain.push_back(m_links[i].move);
         Position replay = position;
         path.clear();
-        if (looser)
-            makeSafeMoves(replay, &path);
+        afterMove(replay, &path);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            replay.apply(*it);
-            path.push_back(*it);
-            if (looser)
-                makeSafeMoves(replay, &path);
+            if (isTakeBack(*it)) {
+                // Found again: the same steps in the same order from the same position.
+                std::vector<Move> found;
+                std::vector<Move> moves;
+                std::size_t n = 0;
+                Position q = replay;
+                TakeBacks takeBacks(q, moves, maxTakeBackSteps);
+                takeBacks.forEach([&] {
+                    if (n++ == takeBackNumber(*it))
+                        found = moves;
+                });
+                for (const Move &m : found) {
+                    replay.apply(m);
+                    path.push_back(m);
+                }
+            } else {
+                replay.apply(*it);
+                path.push_back(*it);
+            }
+            afterMove(replay, &path);
         }
     };
     // The slot of the position being expanded, free for its first child.
@@ -307,8 +524,7 @@ Solver::Stop Solver::search(
     };
 
     Position root = position;
-    if (looser)
-        makeSafeMoves(root, &path);
+    afterMove(root, &path);
     if (root.isWon())
         return Stop::found;
     path.clear();
@@ -330,35 +546,59 @@ Solver::Stop Solver::search(
         const Position p = Position::unpack(m_waiting[entry.slot]);
         spareSlot = entry.slot;
         haveSpare = true;
+        // A child reached by `move` (made, with what follows it without branching): none
+        // when it needs no storing, the end of the pass otherwise.
+        auto consider = [&](Position &child, Move move) -> std::optional<Stop> {
+            afterMove(child, nullptr);
+            if (child.isWon()) {
+                reconstruct(entry.node, move);
+                return Stop::found;
+            }
+            if (!remember(child.key())) {
+                if (m_tableFull)
+                    return Stop::memory;
+                return std::nullopt;
+            }
+            // The game is over when no column's top card can move.
+            if (!looser && !child.hasColumnMove())
+                return std::nullopt;
+            if (checkNew && isDeadlocked(child))
+                return std::nullopt;
+            if (!push(child, entry.node, move))
+                return Stop::memory;
+            return std::nullopt;
+        };
         if (!(checkExpanded && isDeadlocked(p))) {
             const int n = generateMoves(p, rules, scored.data());
             for (int i = 0; i < n; ++i) {
                 Position child = p;
                 child.apply(scored[i].move);
-                if (looser)
-                    makeSafeMoves(child, nullptr);
-                if (child.isWon()) {
-                    reconstruct(entry.node, scored[i].move);
-                    return Stop::found;
-                }
-                if (!remember(child.key())) {
-                    if (m_tableFull)
-                        return Stop::memory;
-                    continue;
-                }
-                // The game is over when no column's top card can move.
-                if (!looser && !child.hasColumnMove())
-                    continue;
-                if (checkNew && isDeadlocked(child))
-                    continue;
-                if (!push(child, entry.node, scored[i].move))
-                    return Stop::memory;
+                if (const auto end = consider(child, scored[i].move))
+                    return *end;
+            }
+            if (settled) {
+                Position q = p;
+                TakeBacks takeBacks(q, takeBackMoves, maxTakeBackSteps);
+                std::size_t count = 0;
+                std::optional<Stop> end;
+                takeBacks.forEach([&] {
+                    if (end || count >= maxTakeBacks) {
+                        incomplete = incomplete || !end;
+                        return;
+                    }
+                    Position child = q;
+                    end = consider(child, takeBackMove(count++));
+                });
+                takeBackMoves.clear();
+                incomplete = incomplete || takeBacks.overflowed();
+                if (end)
+                    return *end;
             }
         }
         if (!releaseSpare())
             return Stop::memory;
     }
-    return Stop::exhausted;
+    return incomplete ? Stop::budget : Stop::exhausted;
 }
 
 void Solver::heapPush(const HeapEntry &entry)

@@ -127,7 +127,7 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
                                            : std::uint64_t {2000000};
         outcome = Stop::exhausted;
         std::uint64_t share = firstRestartNodes;
-        for (std::size_t r = 0;; ++r) {
+        for (std::size_t r = 0; m_options.quickPass; ++r) {
             m_weights = restartWeights(r);
             m_noise = r < quickWeights.size() ? 0 : SplitMix64::mix(r);
             m_deadline = quickDeadline;

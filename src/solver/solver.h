@@ -55,6 +55,14 @@ struct Options
     // false: a plain search of every reachable position under the game's own rules, with no
     // automatic moves and no relaxed first pass. Slow; the reference the tests compare with.
     bool pruning = true;
+    // false: no quick pass, the complete passes decide alone (with pruning). For the tests,
+    // which check the complete passes' answers, wins included, against the plain search.
+    bool quickPass = true;
+    // true: the complete pass of the looser game keeps cards that could settle at home (rule 9
+    // in search.cpp). It decides more deals within a budget of positions, but its winning
+    // lines may send cards home only to bring them back, so a hint drawn from one can point at
+    // a pointless move: quillmar-solve turns it on, the game's questions leave it off.
+    bool settle = false;
 };
 
 struct Result

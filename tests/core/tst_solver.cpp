@@ -131,6 +131,14 @@ private slots:
             << QStringList {"5C 3C 4C", "KS QS JS TS 9S 8S 7S 6S", "KC QC JC TC 9C 8C 7C 6C",
                    "KH 5S"}
             << QList<int> {12, 13, 2, 4} << Outcome::won << false << false;
+        // The same five on 6H: it could go home, and so could every spade and heart after it,
+        // but 4C needs a five. The complete pass sends them home and must bring the spades
+        // (or the hearts) back down from the queen to the five, each onto a card one rank
+        // higher, to give 4C its place.
+        QTest::addRow("a five that goes home and must come back")
+            << QStringList {"5C 3C 4C", "KS QS JS TS 9S 8S 7S 6S", "KC QC JC TC 9C 8C 7C 6C",
+                   "KH QH JH TH 9H 8H 7H 6H 5S"}
+            << QList<int> {5, 13, 2, 4} << Outcome::won << false << false;
         // 5H waits for 6H under 3H, which waits for 4H under 7H, which waits for 8H under 2H and
         // 5H: a circle that no move can break (9H has nothing to go onto either).
         QTest::addRow("a circle of covered cards")
@@ -176,13 +184,17 @@ private slots:
             columnsFrom(columns), {foundations[0], foundations[1], foundations[2], foundations[3]});
         QVERIFY(start);
         QCOMPARE(isDeadlocked(*start), deadEnd);
-        for (bool pruning : {true, false}) {
-            Solver solver({}, Options {pruning});
+        // Every shortcut; the complete passes alone; none.
+        for (const Options options : {Options {}, Options {true, true, true}, Options {true, false},
+                 Options {true, false, true}, Options {false}}) {
+            Solver solver({}, options);
             const Result result = solver.solve(*start);
             QCOMPARE(result.outcome, expected);
             if (expected == Outcome::won) {
                 QVERIFY(Solver::isPlayableWin(*start, result.moves));
-                QCOMPARE(usesFoundationReturn(result.moves), needsReturn);
+                // The complete passes may take a card back where another line needs none.
+                if (options.quickPass || needsReturn)
+                    QCOMPARE(usesFoundationReturn(result.moves), needsReturn);
             } else {
                 QVERIFY(result.moves.empty());
             }
@@ -331,8 +343,9 @@ private slots:
         QVERIFY(result.moves.empty());
     }
 
-    // Small decks (four suits of a few ranks) are searched to the end both with every
-    // shortcut and with none; the answers must agree deal by deal.
+    // Small decks (four suits of a few ranks) are searched to the end with every shortcut,
+    // with the complete passes alone (no quick pass) and with none; the answers must agree
+    // deal by deal.
     void reducedDecksAgreeWithPlainSearch_data()
     {
         QTest::addColumn<int>("ranks");
@@ -347,6 +360,7 @@ private slots:
         QFETCH(int, ranks);
         QFETCH(int, deals);
         Solver fast;
+        Solver complete({}, Options {true, false, true}); // no quick pass, cards that settle
         Solver plain({}, Options {false});
         int lost = 0;
         int won = 0;
@@ -355,15 +369,17 @@ private slots:
             const Position start = smallDeal(std::uint64_t(seed), ranks);
             const Result a = fast.solve(start);
             const Result b = plain.solve(start);
+            const Result c = complete.solve(start);
             QVERIFY2(a.outcome != Outcome::undecided && b.outcome != Outcome::undecided,
                 qPrintable(QStringLiteral("seed %1").arg(seed)));
-            QVERIFY2(a.outcome == b.outcome,
+            QVERIFY2(a.outcome == b.outcome && c.outcome == b.outcome,
                 qPrintable(QStringLiteral("seed %1:\n%2")
                                .arg(seed)
                                .arg(QString::fromStdString(start.toText()))));
             if (a.outcome == Outcome::won) {
                 QVERIFY(Solver::isPlayableWin(start, a.moves));
                 QVERIFY(Solver::isPlayableWin(start, b.moves));
+                QVERIFY(Solver::isPlayableWin(start, c.moves));
                 ++won;
             } else {
                 ++lost;
@@ -474,20 +490,43 @@ private slots:
             QCOMPARE(replayThroughEngine(numberedDeal(number), a.moves), QString());
     }
 
+    // Deals that quillmar-solve's default budget left undecided until the complete pass kept
+    // its cards settled (rule 9 in search.cpp): the quick pass finds nothing in either, so
+    // the complete pass must prove the loss, or find the win, within what is left.
+    void settledPassDecidesHardDeals_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addRow("25171, lost") << 25171 << Outcome::lost;
+        QTest::addRow("4804, won") << 4804 << Outcome::won;
+    }
+
+    void settledPassDecidesHardDeals()
+    {
+        QFETCH(int, number);
+        QFETCH(Outcome, outcome);
+        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget}, Options {true, true, true});
+        const Result result = solver.solve(numberedDeal(number));
+        QCOMPARE(result.outcome, outcome);
+        if (outcome == Outcome::won)
+            QCOMPARE(replayThroughEngine(numberedDeal(number), result.moves), QString());
+    }
+
     // Everything the search holds at once counts against the memory budget: its table (the
     // old and the new one together while it doubles) and its stores. A budget too small for
     // the first position ends the solve at once, undecided, instead of restarting for ever.
     void memoryBudgetHoldsAtThePeak_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<qulonglong>("memory");
+        QTest::addColumn<qulonglong>("memory"); // KiB
         QTest::addColumn<Outcome>("outcome");
         // Deal 1415 is lost after about 229,000 positions, most of them the quick pass's, which
-        // hold about 4 MB at the peak; its complete pass needs less. At 3 MB the quick pass runs
-        // out, and the complete pass still proves the loss; at 1 MB that runs out too.
-        QTest::addRow("lost within the budget") << 1415 << qulonglong(8) << Outcome::lost;
-        QTest::addRow("quick pass out of memory") << 1415 << qulonglong(3) << Outcome::lost;
-        QTest::addRow("both passes out of memory") << 1415 << qulonglong(1) << Outcome::undecided;
+        // hold about 4 MB at the peak; its complete pass needs far less (a table of 32,768 keys,
+        // 512 KiB, and about 16,000 positions). At 3 MB the quick pass runs out, and the
+        // complete pass still proves the loss; at 600 KiB that runs out too.
+        QTest::addRow("lost within the budget") << 1415 << qulonglong(8192) << Outcome::lost;
+        QTest::addRow("quick pass out of memory") << 1415 << qulonglong(3072) << Outcome::lost;
+        QTest::addRow("both passes out of memory") << 1415 << qulonglong(600) << Outcome::undecided;
         QTest::addRow("too small for one position") << 1 << qulonglong(0) << Outcome::undecided;
     }
 
@@ -496,7 +535,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(qulonglong, memory);
         QFETCH(Outcome, outcome);
-        const std::size_t bytes = memory == 0 ? std::size_t {100000} : std::size_t(memory) << 20;
+        const std::size_t bytes = memory == 0 ? std::size_t {100000} : std::size_t(memory) << 10;
         Solver solver(Budget {std::uint64_t {cliNodeBudget}, {}, bytes});
         const Result result = solver.solve(numberedDeal(number));
         QCOMPARE(result.outcome, outcome);
