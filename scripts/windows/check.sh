@@ -400,14 +400,15 @@ run_test() {
     fi
 }
 test_jobs=${QUILLMAR_WINE_JOBS:-2}
-running=0
+test_pids=()
 start_test() {
     run_test "$@" &
-    running=$((running + 1))
-    if [ "$running" -ge "$test_jobs" ]; then
-        wait -n || true
-        running=$((running - 1))
-    fi
+    test_pids+=($!)
+    # Waits while as many tests run as may (the display server is a child too: only the tests
+    # are counted).
+    while [ "$(jobs -rp | grep -cvx "$xvfb_pid")" -ge "$test_jobs" ]; do
+        sleep 0.5
+    done
 }
 t=$(date +%s)
 for exe in "$tests_dir"/tst_*.exe; do
@@ -433,7 +434,7 @@ for qml in "$ROOT"/tests/qml/tst_*.qml; do
     start_test "$(basename "$qml" .qml)" "$tests_dir/quillmar_qml_tests.exe" -platform offscreen \
         -input "$(winepath -w "$qml")"
 done
-wait
+for pid in "${test_pids[@]}"; do wait "$pid" || true; done
 echo "tests under Wine: $(( $(date +%s) - t )) s"
 failed=()
 for verdict in "$CHECK"/*.verdict; do
