@@ -288,6 +288,12 @@ done
 # Leave no card selected.
 xdotool key Escape
 settled_shot table-moved
+# With no card selected Escape leaves the table for the menu: back to the table, as it was left.
+if [ "$(changed after-taps table-moved)" -gt 100000 ]; then
+    click_at 0.5 0.45
+    wait_for_change table-moved table-back 100000 || fail "Resume Game did not bring the table back"
+    mv "$CHECK/table-back.png" "$CHECK/table-moved.png"
+fi
 
 step "closing stores the game"
 close_game
