@@ -64,9 +64,10 @@ void QtAudioPlayer::play(const QString &assetName, Completion done)
 {
     // A sound that is not among the assets is silent at once, whatever the platform's player
     // would make of it (Media Foundation's never answered for one, under Wine).
-    if (!QFile::exists(QStringLiteral(":/assets/") + assetName)) {
-        qCWarning(lcAudio, "%s stays silent: there is no such sound",
-            qUtf8Printable(assetUrl(assetName).toString()));
+    const QUrl url = assetUrl(assetName);
+    if (!QFile::exists(QLatin1Char(':') + url.path())) {
+        qCWarning(
+            lcAudio, "%s stays silent: there is no such sound", qUtf8Printable(url.toString()));
         if (done)
             done(false);
         return;
@@ -80,7 +81,6 @@ void QtAudioPlayer::play(const QString &assetName, Completion done)
     // Set before the source: a missing asset is reported while setSource() runs.
     m_pending = std::move(done);
     m_awaiting = true;
-    const QUrl url = assetUrl(assetName);
     if (m_player->source() != url)
         m_player->setSource(url);
     if (m_awaiting)

@@ -343,7 +343,7 @@ int main(int argc, char **argv)
         budget.maxNodes = args.budgetNodes;
         budget.maxTime = std::chrono::milliseconds(args.budgetMs);
         budget.maxMemoryBytes = cliMemoryBudget;
-        Solver solver(budget, Options {true, true, true});
+        Solver solver(budget, Options {.settle = true});
         for (;;) {
             const std::int64_t index = nextDeal.fetch_add(1);
             if (index >= args.dealCount)
