@@ -118,8 +118,10 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/quillmar-solitair
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quillmar-solitaire.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The installer itself is a 32-bit program, for which $PROGRAMFILES is "Program Files (x86)"; the
-# game is 64-bit and belongs in "Program Files".
+# The game is 64-bit, and so are its installer and uninstaller (NSIS's amd64 stubs): they run
+# wherever the game runs, write the uninstall entry where 64-bit Windows lists it, and install
+# into "Program Files".
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # The game starts from its Start-menu entry; the installer does not offer to change PATH.
 set(CPACK_NSIS_MODIFY_PATH OFF)

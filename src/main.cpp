@@ -173,6 +173,7 @@ int main(int argc, char *argv[])
     quillmar::tuneAllocatorForLongRuns();
     quillmar::limitTextureAtlas();
     quillmar::chooseFontEngine();
+    quillmar::chooseRenderLoop();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillmar Solitaire"));

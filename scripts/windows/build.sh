@@ -185,5 +185,9 @@ cmake -S . -B "$OUT/game" -DQUILLMAR_WINDOWS_BUNDLE="$DIST" > /dev/null
     || { cat "$OUT/cpack.log"; exit 1; }
 installer=$(ls "$OUT"/cpack/quillmar-solitaire-*-win64.exe)
 mv "$installer" "$OUT/"
-echo "installer: $OUT/$(basename "$installer") ($(du -h "$OUT/$(basename "$installer")" | cut -f1))"
+installer=$OUT/$(basename "$installer")
+# A 64-bit installer for a 64-bit game (packaging/cpack.cmake says why).
+$objdump -f "$installer" | grep -q 'file format pei-x86-64' \
+    || { echo "the installer is not a 64-bit program" >&2; exit 1; }
+echo "installer: $installer ($(du -h "$installer" | cut -f1))"
 echo "build-windows took $(( $(date +%s) - t0 )) s"

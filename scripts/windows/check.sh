@@ -23,13 +23,10 @@ installer=$(ls "$OUT"/quillmar-solitaire-*-win64.exe 2>/dev/null | head -1)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-# The installer is a 32-bit program (NSIS makes no other), so Wine needs its 32-bit half too.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    echo "check: adding the i386 architecture for wine32"
-    $SUDO dpkg --add-architecture i386
-fi
 need=()
-for pkg in wine wine64 wine32:i386 xvfb xauth xdotool imagemagick; do
+# Everything it runs is 64-bit (the game, its tests, the installer and the uninstaller): Wine's
+# 64-bit half is enough.
+for pkg in wine wine64 xvfb xauth xdotool imagemagick; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -42,31 +39,25 @@ fi
 rm -rf "$CHECK"
 mkdir -p "$CHECK"
 # Debian's `wine` starts every program through the 32-bit loader once wine32 is installed. On a
-# machine whose kernel runs no 32-bit programs (seen: "Exec format error" for every program)
-# the 64-bit programs are started with the 64-bit loader instead, and the installer and
-# uninstaller (NSIS makes only 32-bit ones) cannot run at all: the game folder they would
-# install is copied into place instead, and the check says so.
+# machine that has wine32 but whose kernel runs no 32-bit programs (seen: "Exec format error"
+# for every program), the 64-bit loader is called directly.
 WINE=wine
-runs32=1
-if ! /usr/lib/wine/wine --version > /dev/null 2>&1; then
-    runs32=0
+if [ -x /usr/lib/wine/wine ] && ! /usr/lib/wine/wine --version > /dev/null 2>&1; then
     WINE=/usr/lib/wine/wine64
     export WINELOADER=$WINE
     wine() { "$WINE" "$@"; }
     wineboot() { "$WINE" wineboot.exe "$@"; }
     winepath() { "$WINE" winepath.exe "$@"; }
-    echo "check: this machine runs no 32-bit programs: the installer and uninstaller are not run"
+    echo "check: this machine runs no 32-bit programs: Wine's 64-bit loader is used directly"
 fi
 # The game gets the real Windows platform; the tests get offscreen at their own step.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND
 # Wine's Direct3D 11 (wined3d over Xvfb's GLX, no graphics card) opens the window but never shows
 # a frame; its OpenGL does. A player's Windows keeps Direct3D 11.
 export QSG_RHI_BACKEND=opengl
-# With Wine's OpenGL over Mesa's llvmpipe the threaded render loop closes the window and saves,
-# but the process then never ends: its main thread waits for ever in libstdc++-6.dll's
-# DLL_PROCESS_DETACH (seen with WINEDEBUG=+module). The basic loop, which renders on the main
-# thread, ends at once.
-export QSG_RENDER_LOOP=basic
+# The render loop is the game's own choice (chooseRenderLoop: the basic one, for MinGW builds):
+# a process that closes its window but never ends fails the check.
+unset QSG_RENDER_LOOP
 export WINEPREFIX=$CHECK/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer prompts: the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -99,22 +90,14 @@ wineserver -w
 echo "prefix made in $(( $(date +%s) - t )) s"
 
 program_dir="$WINEPREFIX/drive_c/Program Files/Quillmar Solitaire"
-if [ "$runs32" = 1 ]; then
-    step "silent install"
-    wine "$installer" /S > "$CHECK/install.log" 2>&1
-    wineserver -w
-    [ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the installer put no game in $program_dir"
-    [ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller in $program_dir"
-    shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quillmar Solitaire.lnk' | head -1)
-    [ -n "$shortcut" ] || fail "no Start-menu entry \"Quillmar Solitaire\""
-    echo "installed: $(du -sh "$program_dir" | cut -f1); Start menu: ${shortcut#"$WINEPREFIX"/}"
-else
-    step "the game folder copied into Program Files (no installer: see above)"
-    mkdir -p "$program_dir"
-    cp -r "$OUT/dist/." "$program_dir/"
-    [ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "no game in $program_dir"
-    echo "copied: $(du -sh "$program_dir" | cut -f1)"
-fi
+step "silent install"
+wine "$installer" /S > "$CHECK/install.log" 2>&1
+wineserver -w
+[ -f "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the installer put no game in $program_dir"
+[ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller in $program_dir"
+shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quillmar Solitaire.lnk' | head -1)
+[ -n "$shortcut" ] || fail "no Start-menu entry \"Quillmar Solitaire\""
+echo "installed: $(du -sh "$program_dir" | cut -f1); Start menu: ${shortcut#"$WINEPREFIX"/}"
 
 # The registry key where the game keeps its store, read as text.
 registry_value() {
@@ -268,12 +251,15 @@ wait_for_change main-menu table-dealt 100000 || fail "New Game did not open the 
 step "a move with the mouse"
 # The top card of each column, as fractions of the default window (1100 x 860): seven columns
 # in the upper row and six in the lower, four cards each after the deal (measured on Linux). Tapping one top card
-# after another makes the first legal move between them, or selects the next one.
+# after another makes the legal move between them, or selects the next one. The deal is random,
+# so the taps go round the columns with every stride from 1 to 12: thirteen is prime, so round k
+# tries every column onto the one k places on, and the rounds together try every ordered pair.
 columns=(0.257:0.48 0.337:0.48 0.418:0.48 0.499:0.48 0.58:0.48 0.661:0.48 0.742:0.48
          0.297:0.847 0.378:0.847 0.459:0.847 0.54:0.847 0.621:0.847 0.702:0.847)
 moved=0
-for round in 1 2; do
-    for c in "${columns[@]}"; do
+for stride in $(seq 12); do
+    for i in $(seq 0 12); do
+        c=${columns[$(( i * stride % 13 ))]}
         click_at "${c%%:*}" "${c##*:}"
         # Apart by more than a double tap, so that each click is a tap of its own.
         sleep 0.6
@@ -355,16 +341,14 @@ if [ "$starts" -gt 0 ]; then
         printf "first frame: median %d ms of %d starts (%d to %d ms)\n", m, NR, a[1], a[NR]}'
 fi
 
-if [ "$runs32" = 1 ]; then
-    step "uninstall"
-    wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
-    wineserver -w
-    # The uninstaller copies itself away and finishes in the background.
-    for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
-    [ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
-    [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry behind"
-    echo "uninstalled"
-fi
+step "uninstall"
+wine "$program_dir/Uninstall.exe" /S > "$CHECK/uninstall.log" 2>&1
+wineserver -w
+# The uninstaller copies itself away and finishes in the background.
+for _ in $(seq 100); do [ -e "$program_dir/bin" ] || break; sleep 0.2; done
+[ ! -e "$program_dir/bin/quillmar-solitaire.exe" ] || fail "the uninstaller left the game behind"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry behind"
+echo "uninstalled"
 
 step "the core and app tests, built for Windows, under Wine"
 # The test executables are built in the build's top folder, like the game.

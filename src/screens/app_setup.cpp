@@ -191,6 +191,14 @@ void chooseFontEngine()
 #endif
 }
 
+void chooseRenderLoop()
+{
+#if defined(Q_OS_WIN) && defined(Q_CC_MINGW)
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+#endif
+}
+
 void limitTextureAtlas()
 {
     for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {

@@ -31,6 +31,15 @@ void limitTextureAtlas();
 // platform. Call it before the QGuiApplication is made; it does nothing elsewhere.
 void chooseFontEngine();
 
+// Windows builds made with MinGW-w64 draw on the GUI thread (Qt Quick's basic render loop). With
+// the threaded loop the game closed its window and saved, but the process then never ended, with
+// OpenGL and with Direct3D 11 alike (seen under Wine): its main thread waited for ever while the
+// C++ runtime unloaded. A game that does not end keeps its single-instance lock, and the next
+// start would report a game that does not answer. The basic loop ends at once, and a card table
+// draws as smoothly with it. Left alone when the user has chosen a loop. Call it before the
+// QGuiApplication is made; it does nothing elsewhere.
+void chooseRenderLoop();
+
 // Whether an OpenGL renderer's name is one of the rasterizers that draw on the processor
 // (Mesa's llvmpipe, softpipe and swrast, OpenSWR), not a graphics card.
 bool isSoftwareRasterizer(QByteArrayView glRenderer);

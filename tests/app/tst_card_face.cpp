@@ -143,18 +143,47 @@ qreal mismatch(const QImage &a, const QImage &b)
     return inked == 0 ? 1.0 : qreal(differ) / inked;
 }
 
-// The smallest mismatch between the mask of `a` and the mask of `b`'s region turned by a half
-// turn, over shifts of that region by up to a pixel (shapes are not pixel-aligned).
-qreal turnedMismatch(
-    const QImage &image, const QRect &a, const QRect &b, const QColor &ink, bool turned)
+// The smallest mismatch between the mask of `a` in `imageA` and the mask of `b`'s region of
+// `imageB` turned by a half turn, over shifts of that region by up to a pixel (shapes are not
+// pixel-aligned).
+qreal turnedMismatch(const QImage &imageA, const QRect &a, const QImage &imageB, const QRect &b,
+    const QColor &ink, bool turned)
 {
-    const QImage upright = inkMask(image, a, ink, false);
+    const QImage upright = inkMask(imageA, a, ink, false);
     qreal best = 1;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             best = std::min(
-                best, mismatch(upright, inkMask(image, b.translated(dx, dy), ink, turned)));
+                best, mismatch(upright, inkMask(imageB, b.translated(dx, dy), ink, turned)));
     return best;
+}
+
+qreal turnedMismatch(
+    const QImage &image, const QRect &a, const QRect &b, const QColor &ink, bool turned)
+{
+    return turnedMismatch(image, a, image, b, ink, turned);
+}
+
+// `image` with only the pip whose ink covers `centre` (card coordinates) left on it: every
+// pixel outside that connected patch of ink (its faint edges included, which join the parts of
+// a small symbol) is white. The suit symbols come from the
+// platform's fallback font, and a wide one reaches into the square around a neighbouring pip
+// of a crowded pattern (seen with Wine's hearts on the ten).
+QImage isolatedPip(const QImage &image, QPointF centre, const QColor &ink)
+{
+    QImage pip(image.size(), image.format());
+    pip.fill(Qt::white);
+    QList<QPoint> todo {QPoint(int(std::floor(centre.x())), int(std::floor(centre.y())))};
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        const QPoint in(p.x() + margin, p.y() + margin);
+        if (!image.rect().contains(in) || pip.pixelColor(in) != QColor(Qt::white)
+            || !near(at(image, p.x(), p.y()), ink, 200))
+            continue;
+        pip.setPixelColor(in, image.pixelColor(in));
+        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    return pip;
 }
 
 // The bounds of the ink in `image` that `plain` does not have there.
@@ -379,14 +408,17 @@ void TestCardFace::turnedPips()
     const int v = rank + 1;
     const qreal pipSize = (v <= 2 ? 0.32 : v <= 5 ? 0.28 : 0.24) * width;
     const QImage image = render(suit, rank, width);
-    // The ink of one pip: its bounds within a pip-sized square around its centre.
-    const auto pip = [&](PipPoint p) {
+    // The ink of one pip, alone: its bounds within a pip-sized square around its centre.
+    const auto pip = [&](PipPoint p, QImage *alone) {
         const QPointF c = pipCentre(width, suit, pipSize, p);
         const qreal half = pipSize * 0.42;
-        return inkBounds(image, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), ink);
+        *alone = isolatedPip(image, c, ink);
+        return inkBounds(*alone, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), ink);
     };
-    const QRect up = pip(upright);
-    const QRect down = pip(turned);
+    QImage upImage;
+    QImage downImage;
+    const QRect up = pip(upright, &upImage);
+    const QRect down = pip(turned, &downImage);
     QVERIFY(!up.isEmpty() && !down.isEmpty());
     QVERIFY2(std::abs(up.width() - down.width()) <= 1 && std::abs(up.height() - down.height()) <= 1,
         qPrintable(QStringLiteral("%1x%2 against %3x%4")
@@ -396,8 +428,8 @@ void TestCardFace::turnedPips()
                        .arg(down.height())));
     // The lower pip is the upper one turned upside down, not a copy of it.
     const QRect lower(down.topLeft(), up.size());
-    const qreal asTurned = turnedMismatch(image, up, lower, ink, true);
-    const qreal asIs = turnedMismatch(image, up, lower, ink, false);
+    const qreal asTurned = turnedMismatch(upImage, up, downImage, lower, ink, true);
+    const qreal asIs = turnedMismatch(upImage, up, downImage, lower, ink, false);
     QVERIFY2(asTurned < 0.2 && asIs > asTurned + 0.15,
         qPrintable(QStringLiteral("turned %1, as is %2").arg(asTurned).arg(asIs)));
 }

@@ -121,6 +121,10 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, dateTime);
         QFETCH(QString, expected);
+        // Windows' C runtime, which Qt's local time goes through there, does not always take up
+        // a zone set after the program started; without it the row shows nothing.
+        if (dateTime.timeSpec() == Qt::UTC && dateTime.toLocalTime().offsetFromUtc() != 14 * 3600)
+            QSKIP("local time here is not the zone fourteen hours ahead that the test set");
         QCOMPARE(Formatter::date(dateTime), expected);
     }
 

@@ -447,7 +447,13 @@ private Q_SLOTS:
         } else if (damage == u"binary tail") {
             bytes += QByteArray::fromHex("00ff8f3d22c3280a1b9e22fe");
         } else if (damage == u"binary tail on statistics") {
-            QVERIFY(bytes.endsWith(eol));
+            // The statistics line goes last first: the order of the lines is QSettings' own
+            // (on Windows the game's line came last).
+            const auto [start, end] = lineOf("statistics");
+            QVERIFY(start > 0 && end > start);
+            const QByteArray line = bytes.mid(start, end + eol.size() - start);
+            bytes.remove(start, line.size());
+            bytes += line;
             bytes.chop(eol.size());
             bytes += QByteArray::fromHex("00ff8f3d22c328");
         } else if (damage == u"duplicate statistics") {
@@ -485,7 +491,14 @@ private Q_SLOTS:
             const GameStatistics expected = statisticsWinner == 0 ? GameStatistics::zero()
                 : statisticsWinner == 1                           ? statistics
                                                                   : second;
-            QVERIFY(storage.loadStatistics() == expected);
+            const GameStatistics loaded = storage.loadStatistics();
+            if (!(loaded == expected)) {
+                QFile stored(temp.path());
+                QVERIFY(stored.open(QIODevice::ReadOnly));
+                QFAIL(qPrintable(QStringLiteral("read %1 from this file:\n%2")
+                                     .arg(QString::fromStdString(loaded.toJson().dump()),
+                                         QString::fromUtf8(stored.readAll()))));
+            }
             QCOMPARE(storage.loadGameState().has_value(), gameSurvives);
             if (gameSurvives)
                 QVERIFY(*storage.loadGameState() == game);
