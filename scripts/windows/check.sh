@@ -404,9 +404,7 @@ t=$(date +%s)
 for exe in "$tests_dir"/tst_*.exe; do
     name=$(basename "$exe" .exe)
     case "$name" in
-        # The random-input run of the whole window, and the kills at random moments of a save:
-        # both are set up on Linux only (the second would only report a pass here).
-        tst_soak | tst_storage_kill) continue ;;
+        tst_soak) continue ;;  # the random-input run of the whole window, Linux only
         # Fonts as the game's window has them: the offscreen platform on Windows sees only Qt's
         # own font folder (no fallback font with the suit symbols the card faces draw), and the
         # game draws text through DirectWrite (chooseFontEngine), whose weights are checked here.

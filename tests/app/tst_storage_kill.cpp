@@ -257,13 +257,9 @@ int main(int argc, char *argv[])
     const QByteArray playPath = qgetenv(playLoopVariable);
     if (!playPath.isEmpty())
         return runPlayLoop(QString::fromLocal8Bit(playPath));
-#ifdef Q_OS_LINUX
     TestStorageKill test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
-#else
-    return 0; // killing a child at a random moment is only set up on Linux
-#endif
 }
 
 #include "tst_storage_kill.moc"
