@@ -175,6 +175,15 @@ private slots:
                    "budget 100000 positions and 600000 ms per deal", "won          1 (100.000 %)"};
         QTest::addRow("time alone") << QStringList {"--deals", "1", "--budget-ms", "60000"} << 0
                                     << QByteArrayList {"budget 60000 ms per deal"};
+        QTest::addRow("memory") << QStringList {"--deals", "1", "--budget-mb", "64"} << 0
+                                << QByteArrayList {"budget "
+                                           + QByteArray::number(qulonglong(solver::cliNodeBudget))
+                                           + " positions and 64 MiB per deal",
+                                       "won          1 (100.000 %)"};
+        QTest::addRow("too little memory") << QStringList {"--deals", "1077", "--budget-mb", "1"}
+                                           << 0 << QByteArrayList {"undecided    1 (100.000 %)"};
+        QTest::addRow("no memory") << QStringList {"--deals", "1", "--budget-mb", "0"} << 2
+                                   << QByteArrayList {"--budget-mb"};
         QTest::addRow("a list of deals")
             << QStringList {"--deals", "109,445,700-702,788"} << 0
             << QByteArrayList {"deals 109-788 (6)", "proved lost  3 (50.000 %)",
