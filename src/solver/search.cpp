@@ -362,6 +362,11 @@ constexpr std::size_t maxTakeBacks = 0x8000;
 // position deep in a game can offer thousands of ways, each a position it would store.
 constexpr std::size_t quickTakeBackSteps = 2000;
 constexpr std::size_t quickTakeBacks = 64;
+// What the second quick pass may hold. It stores every position it meets, many for each one
+// it expands, and a search that holds more spends more of its time waiting for memory: deal
+// 11675, which spends the whole budget, took 13.3 s of one core with the 256 MiB of
+// quillmar-solve, 9.7 s with 64 MiB and 7.9 s with 32 MiB (under load).
+constexpr std::size_t quickSettledMemory = std::size_t {32} << 20;
 
 // A stored link for the n-th way TakeBacks finds from the parent: no move has a pile number
 // this high.
@@ -429,6 +434,9 @@ Solver::Stop Solver::search(
     const bool settled = (mode == Mode::relaxed && m_options.settle) || mode == Mode::quickSettled;
     const std::size_t takeBackSteps = quick ? quickTakeBackSteps : maxTakeBackSteps;
     const std::size_t takeBackLimit = quick ? quickTakeBacks : maxTakeBacks;
+    m_memoryLimit = mode == Mode::quickSettled
+        ? std::min(m_budget.maxMemoryBytes, quickSettledMemory)
+        : m_budget.maxMemoryBytes;
     if (settled)
         rules.returns = false;
     // The moves made without branching after each move: rule 3's in the looser game, and rule
@@ -494,7 +502,7 @@ Solver::Stop Solver::search(
             + (m_heap.needsBlock() ? m_heap.blockBytes : 0)
             + (newSlot && m_waiting.needsBlock() ? m_waiting.blockBytes : 0);
         if (more != 0) {
-            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+            if (memoryCounted() + more > m_memoryLimit)
                 return false;
             m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
         }
@@ -523,7 +531,7 @@ Solver::Stop Solver::search(
         haveSpare = false;
         if (m_freeSlots.needsBlock()) {
             const std::size_t more = m_freeSlots.blockBytes;
-            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+            if (memoryCounted() + more > m_memoryLimit)
                 return false;
             m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
         }
@@ -681,7 +689,7 @@ bool Solver::reserveTable()
         const std::size_t bigger = m_table.size() * 2;
         // While the keys move over, the old table and the new one are both held.
         const std::size_t during = memoryCounted() + bigger * sizeof(Key);
-        if (during <= m_budget.maxMemoryBytes) {
+        if (during <= m_memoryLimit) {
             m_peakBytes = std::max(m_peakBytes, during);
             std::vector<Key> old(bigger, Key {});
             old.swap(m_table);

@@ -156,6 +156,8 @@ private:
     BlockStore<PackedPosition, 10> m_waiting;
     BlockStore<std::uint32_t> m_freeSlots;
     std::chrono::steady_clock::time_point m_deadline;
+    // The memory the current pass may hold: the budget's, or less for the second quick pass.
+    std::size_t m_memoryLimit = 0;
     std::uint64_t m_nodeLimit = 0; // the current pass ends when the solve has expanded this many
     // The distance's weights for the current pass (see distance() in search.cpp), and the
     // seed of the small per-position noise that breaks ties differently on each restart.
