@@ -1,7 +1,7 @@
 // quillmar-solve: decides numbered deals from the command line.
 //
-//   quillmar-solve --deals 1-100000 --jobs N [--budget-nodes N] [--budget-ms B] [--print]
-//                  [--line]
+//   quillmar-solve --deals 1-100000 --jobs N [--budget-nodes N] [--budget-ms B]
+//                  [--budget-mb M] [--print] [--line]
 //
 // Answers are reported in deal order as they come, so a range of any length, up to every deal
 // there is, runs in the same few megabytes.
@@ -47,6 +47,8 @@ struct Args
     std::uint64_t budgetNodes = cliNodeBudget;
     // Milliseconds, 0 for none; past what the clock can count (about 9.2e12) it means no limit.
     std::int64_t budgetMs = 0;
+    // MiB a deal's search may hold; 0 for the default (cliMemoryBudget).
+    std::int64_t budgetMb = 0;
     bool print = false;
     bool line = false;
 
@@ -82,7 +84,7 @@ int usage(const char *message)
         std::fprintf(stderr, "quillmar-solve: %s\n", message);
     std::fprintf(stderr,
         "usage: quillmar-solve --deals FIRST-LAST --jobs N [--budget-nodes N] [--budget-ms B]\n"
-        "                      [--print] [--line]\n"
+        "                      [--budget-mb M] [--print] [--line]\n"
         "  --deals         deal numbers to solve, e.g. 1-1000, 617 or 109,445,700-800\n"
         "                  (ascending, 1 to %lld)\n"
         "  --jobs          solver threads (default 1)\n"
@@ -91,11 +93,13 @@ int usage(const char *message)
         "                  the answers are the same on every machine\n"
         "  --budget-ms     time allowed per deal before it counts as undecided (default: none);\n"
         "                  the answers then depend on the machine and its load\n"
+        "  --budget-mb     MiB each job's search may hold for a deal (default %llu)\n"
         "  --print         print every deal (13 columns, bottom card first) with its answer\n"
         "  --line          print every deal's answer and, when won, its winning line, one move\n"
         "                  a line, columns counted from 1: \"col 3 -> col 8\",\n"
         "                  \"col 5 -> foundation hearts\", \"foundation spades -> col 2\"\n",
-        static_cast<long long>(lastDealNumber), static_cast<unsigned long long>(cliNodeBudget));
+        static_cast<long long>(lastDealNumber), static_cast<unsigned long long>(cliNodeBudget),
+        static_cast<unsigned long long>(cliMemoryBudget >> 20));
     return 2;
 }
 
@@ -263,6 +267,12 @@ int main(int argc, char **argv)
             if (!parseInt(value(), ms) || ms < 1)
                 return usage("--budget-ms needs a positive number of at most 18 digits");
             args.budgetMs = ms;
+        } else if (a == "--budget-mb") {
+            std::int64_t mb;
+            // At most 1 TiB, so that the bytes fit in any size_t of 64 bits.
+            if (!parseInt(value(), mb) || mb < 1 || mb > (std::int64_t {1} << 20))
+                return usage("--budget-mb needs a number of MiB from 1 to 1048576");
+            args.budgetMb = mb;
         } else if (a == "--print") {
             args.print = true;
         } else if (a == "--line") {
@@ -342,7 +352,8 @@ int main(int argc, char **argv)
         Budget budget;
         budget.maxNodes = args.budgetNodes;
         budget.maxTime = std::chrono::milliseconds(args.budgetMs);
-        budget.maxMemoryBytes = cliMemoryBudget;
+        budget.maxMemoryBytes
+            = args.budgetMb != 0 ? static_cast<std::size_t>(args.budgetMb) << 20 : cliMemoryBudget;
         Solver solver(budget, Options {.settle = true});
         for (;;) {
             const std::int64_t index = nextDeal.fetch_add(1);
@@ -391,6 +402,8 @@ int main(int argc, char **argv)
         budget += (budget.empty() ? "" : " and ") + std::to_string(args.budgetMs) + " ms";
     if (budget.empty())
         budget = "no limit";
+    if (args.budgetMb != 0)
+        budget += " and " + std::to_string(args.budgetMb) + " MiB";
     std::printf("deals %lld-%lld (%llu), %d job(s), budget %s per deal\n",
         static_cast<long long>(args.deals.front().first),
         static_cast<long long>(args.deals.back().last), static_cast<unsigned long long>(count),

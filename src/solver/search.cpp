@@ -358,6 +358,15 @@ private:
 // is stored as its number, see takeBackMove()).
 constexpr std::size_t maxTakeBackSteps = 200000;
 constexpr std::size_t maxTakeBacks = 0x8000;
+// The second quick pass (rule 5 in solver.cpp) tries far fewer: it needs no proof, and a
+// position deep in a game can offer thousands of ways, each a position it would store.
+constexpr std::size_t quickTakeBackSteps = 2000;
+constexpr std::size_t quickTakeBacks = 64;
+// What the second quick pass may hold. It stores every position it meets, many for each one
+// it expands, and a search that holds more spends more of its time waiting for memory: deal
+// 11675, which spends the whole budget, took 13.3 s of one core with the 256 MiB of
+// quillmar-solve, 9.7 s with 64 MiB and 7.9 s with 32 MiB (under load).
+constexpr std::size_t quickSettledMemory = std::size_t {32} << 20;
 
 // A stored link for the n-th way TakeBacks finds from the parent: no move has a pile number
 // this high.
@@ -412,15 +421,22 @@ int distance(const Position &p, const Weights &w, std::uint64_t noise)
 Solver::Stop Solver::search(
     Position &position, Mode mode, Result &result, const std::atomic<bool> *stop)
 {
-    const bool looser = mode == Mode::quick || mode == Mode::relaxed;
+    const bool quick = mode == Mode::quick || mode == Mode::quickSettled;
+    const bool looser = quick || mode == Mode::relaxed;
     MoveRules rules;
     if (mode != Mode::plain)
         rules.loneCards = false;
-    if (mode == Mode::quick)
+    if (quick)
         rules.returns = rules.shuffles = false;
-    // The complete pass of the looser game keeps its positions settled and takes cards back
-    // only as rule 9 allows.
-    const bool settled = mode == Mode::relaxed && m_options.settle;
+    // The complete pass of the looser game, and the second quick pass, keep their positions
+    // settled and take cards back only as rule 9 allows (the quick pass only the first few
+    // ways from each position).
+    const bool settled = (mode == Mode::relaxed && m_options.settle) || mode == Mode::quickSettled;
+    const std::size_t takeBackSteps = quick ? quickTakeBackSteps : maxTakeBackSteps;
+    const std::size_t takeBackLimit = quick ? quickTakeBacks : maxTakeBacks;
+    m_memoryLimit = mode == Mode::quickSettled
+        ? std::min(m_budget.maxMemoryBytes, quickSettledMemory)
+        : m_budget.maxMemoryBytes;
     if (settled)
         rules.returns = false;
     // The moves made without branching after each move: rule 3's in the looser game, and rule
@@ -438,7 +454,7 @@ Solver::Stop Solver::search(
     // before storing it, which keeps the store small; the quick pass checks a position only
     // when it is about to expand it, which costs one check instead of one per move.
     const bool checkNew = mode == Mode::relaxed || mode == Mode::exact;
-    const bool checkExpanded = mode == Mode::quick;
+    const bool checkExpanded = quick;
     std::vector<Move> &path = result.moves;
     path.clear();
     std::array<Scored, maxMovesPerPosition> scored;
@@ -486,7 +502,7 @@ Solver::Stop Solver::search(
             + (m_heap.needsBlock() ? m_heap.blockBytes : 0)
             + (newSlot && m_waiting.needsBlock() ? m_waiting.blockBytes : 0);
         if (more != 0) {
-            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+            if (memoryCounted() + more > m_memoryLimit)
                 return false;
             m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
         }
@@ -515,7 +531,7 @@ Solver::Stop Solver::search(
         haveSpare = false;
         if (m_freeSlots.needsBlock()) {
             const std::size_t more = m_freeSlots.blockBytes;
-            if (memoryCounted() + more > m_budget.maxMemoryBytes)
+            if (memoryCounted() + more > m_memoryLimit)
                 return false;
             m_peakBytes = std::max(m_peakBytes, memoryCounted() + more);
         }
@@ -578,11 +594,11 @@ Solver::Stop Solver::search(
             }
             if (settled) {
                 Position q = p;
-                TakeBacks takeBacks(q, takeBackMoves, maxTakeBackSteps);
+                TakeBacks takeBacks(q, takeBackMoves, takeBackSteps);
                 std::size_t count = 0;
                 std::optional<Stop> end;
                 takeBacks.forEach([&] {
-                    if (end || count >= maxTakeBacks) {
+                    if (end || count >= takeBackLimit) {
                         incomplete = incomplete || !end;
                         return;
                     }
@@ -598,7 +614,8 @@ Solver::Stop Solver::search(
         if (!releaseSpare())
             return Stop::memory;
     }
-    return incomplete ? Stop::budget : Stop::exhausted;
+    // A quick pass proves nothing either way: one that runs dry ends its restarts.
+    return incomplete && !quick ? Stop::budget : Stop::exhausted;
 }
 
 void Solver::heapPush(const HeapEntry &entry)
@@ -672,7 +689,7 @@ bool Solver::reserveTable()
         const std::size_t bigger = m_table.size() * 2;
         // While the keys move over, the old table and the new one are both held.
         const std::size_t during = memoryCounted() + bigger * sizeof(Key);
-        if (during <= m_budget.maxMemoryBytes) {
+        if (during <= m_memoryLimit) {
             m_peakBytes = std::max(m_peakBytes, during);
             std::vector<Key> old(bigger, Key {});
             old.swap(m_table);

@@ -25,6 +25,14 @@ namespace quillmar::solver {
 //    a restart that weighs the position differently often walks straight to a win. Weights
 //    and noise change only the order of the search, so a win found is still checked move by
 //    move, and "lost" still comes only from a complete pass.
+//    With cards that settle (Options::settle), a second quick pass follows the first: the same
+//    moves, but its positions are settled and cards come back down by rule 9's compound move
+//    (search.cpp), at most the first few ways from each position. The first quick pass never
+//    brings a card down, and many deals it cannot win need one brought back onto a column (a
+//    card that has to go onto a card of its suit that went home early, for instance). It too
+//    can only find wins: each is a line of legal moves of the looser game, replayed under the
+//    real rule like any other. The first quick pass gets half of the budget, the second a
+//    quarter, the complete passes the rest.
 
 namespace {
 
@@ -116,36 +124,22 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
         // The quick pass restarts with fresh weights and a fresh table whenever a pass has
         // expanded its share of positions: where one weighting leads the search astray,
         // another often goes straight to a win. The restarts get three quarters of the time
-        // (or of the nodes); the complete passes get what is left.
-        const auto quickDeadline = deadlineAfter(now, m_budget.maxTime, 3, 4);
-        // The restarts' share of a node budget (at least one position); with a time budget
-        // alone, no cap (0); without any budget, a fixed number of positions, so that the
-        // complete passes always get to decide.
-        const std::uint64_t quickNodes = m_budget.maxNodes != 0
-            ? std::max<std::uint64_t>(1, m_budget.maxNodes * 3 / 4)
-            : m_budget.maxTime.count() > 0 ? 0
-                                           : std::uint64_t {2000000};
-        outcome = Stop::exhausted;
-        std::uint64_t share = firstRestartNodes;
-        for (std::size_t r = 0; m_options.quickPass; ++r) {
-            m_weights = restartWeights(r);
-            m_noise = r < quickWeights.size() ? 0 : SplitMix64::mix(r);
-            m_deadline = quickDeadline;
-            m_nodeLimit = result.nodes + share;
-            if (quickNodes != 0)
-                m_nodeLimit = std::min(m_nodeLimit, quickNodes);
-            outcome = run(Mode::quick);
-            if (outcome == Stop::found && !isPlayableWin(start, result.moves))
-                outcome = Stop::exhausted;
-            // An exhausted quick pass is exhausted for every weight set: the same positions.
-            // One that ran out of memory stops the restarts too: the next, with a larger
-            // share, would run out as well.
-            if (outcome != Stop::budget || stopped()
-                || std::chrono::steady_clock::now() >= quickDeadline
-                || (quickNodes != 0 && result.nodes >= quickNodes))
-                break;
-            share += share / 4;
-        }
+        // (or of the nodes); the complete passes get what is left. With cards that settle, the
+        // first quick pass gets half and the one that settles cards (rule 5) the next quarter.
+        const std::int64_t firstQuarters = m_options.settle ? 2 : 3;
+        // A pass's share of a node budget (at least one position); with a time budget alone,
+        // no cap (0); without any budget, a fixed number of positions, so that the complete
+        // passes always get to decide.
+        auto nodesUpTo = [&](std::int64_t quarters, std::uint64_t unbounded) -> std::uint64_t {
+            if (m_budget.maxNodes != 0)
+                return std::max<std::uint64_t>(1, m_budget.maxNodes * quarters / 4);
+            return m_budget.maxTime.count() > 0 ? 0 : unbounded;
+        };
+        outcome = restarts(start, Mode::quick, nodesUpTo(firstQuarters, 2000000),
+            deadlineAfter(now, m_budget.maxTime, firstQuarters, 4), result, stop);
+        if (m_options.settle && outcome != Stop::found && !stopped())
+            outcome = restarts(start, Mode::quickSettled, nodesUpTo(3, 3000000),
+                deadlineAfter(now, m_budget.maxTime, 3, 4), result, stop);
         m_nodeLimit = m_budget.maxNodes;
         m_weights = quickWeights[0];
         m_noise = 0;
@@ -173,6 +167,38 @@ Result Solver::solve(const Position &start, const std::atomic<bool> *stop)
     }
     result.memoryBytes = m_peakBytes;
     return result;
+}
+
+Solver::Stop Solver::restarts(const Position &start, Mode mode, std::uint64_t nodeCap,
+    std::chrono::steady_clock::time_point deadline, Result &result, const std::atomic<bool> *stop)
+{
+    Stop outcome = Stop::exhausted;
+    std::uint64_t share = firstRestartNodes;
+    for (std::size_t r = 0; m_options.quickPass; ++r) {
+        if (nodeCap != 0 && result.nodes >= nodeCap)
+            return Stop::budget;
+        m_weights = restartWeights(r);
+        m_noise = r < quickWeights.size() ? 0 : SplitMix64::mix(r);
+        m_deadline = deadline;
+        m_nodeLimit = result.nodes + share;
+        if (nodeCap != 0)
+            m_nodeLimit = std::min(m_nodeLimit, nodeCap);
+        clearTable();
+        Position p = start;
+        outcome = search(p, mode, result, stop);
+        if (outcome == Stop::found && !isPlayableWin(start, result.moves))
+            outcome = Stop::exhausted;
+        // An exhausted quick pass is exhausted for every weight set: the same positions.
+        // One that ran out of memory stops the restarts too: the next, with a larger share,
+        // would run out as well.
+        if (outcome != Stop::budget || (stop && stop->load(std::memory_order_relaxed))
+            || std::chrono::steady_clock::now() >= deadline
+            || (m_budget.maxNodes != 0 && result.nodes >= m_budget.maxNodes)
+            || (nodeCap != 0 && result.nodes >= nodeCap))
+            break;
+        share += share / 4;
+    }
+    return outcome;
 }
 
 std::pair<CardLocation, CardLocation> toLocations(Move move)

@@ -59,9 +59,11 @@ struct Options
     // which check the complete passes' answers, wins included, against the plain search.
     bool quickPass = true;
     // true: the complete pass of the looser game keeps cards that could settle at home (rule 9
-    // in search.cpp). It decides more deals within a budget of positions, but its winning
-    // lines may send cards home only to bring them back, so a hint drawn from one can point at
-    // a pointless move: quillmar-solve turns it on, the game's questions leave it off.
+    // in search.cpp), and a second quick pass does the same (rule 5 in solver.cpp), between
+    // the first quick pass and the complete ones. It decides more deals within a budget of
+    // positions, but its winning lines may send cards home only to bring them back, so a hint
+    // drawn from one can point at a pointless move: quillmar-solve turns it on, the game's
+    // questions leave it off.
     bool settle = false;
 };
 
@@ -99,6 +101,7 @@ public:
 private:
     enum class Mode {
         quick, // looser game, safe foundation moves, only moves that dig (may miss wins)
+        quickSettled, // the same with cards that settle and a few ways to bring them back
         relaxed, // looser game, safe foundation moves, every useful move
         exact, // the game's own rules, every useful move
         plain, // the game's own rules, every legal move, no shortcut at all
@@ -107,6 +110,11 @@ private:
     enum class Stop { none, found, exhausted, budget, memory };
 
     Stop search(Position &position, Mode mode, Result &result, const std::atomic<bool> *stop);
+    // The restarts of a quick pass in `mode` until the solve has expanded `nodeCap` positions
+    // (0: no cap) or the clock reaches `deadline`.
+    Stop restarts(const Position &start, Mode mode, std::uint64_t nodeCap,
+        std::chrono::steady_clock::time_point deadline, Result &result,
+        const std::atomic<bool> *stop);
     bool remember(const Key &key); // false when already known
     bool reserveTable(); // false when the memory budget is spent
     void clearTable();
@@ -148,6 +156,8 @@ private:
     BlockStore<PackedPosition, 10> m_waiting;
     BlockStore<std::uint32_t> m_freeSlots;
     std::chrono::steady_clock::time_point m_deadline;
+    // The memory the current pass may hold: the budget's, or less for the second quick pass.
+    std::size_t m_memoryLimit = 0;
     std::uint64_t m_nodeLimit = 0; // the current pass ends when the solve has expanded this many
     // The distance's weights for the current pass (see distance() in search.cpp), and the
     // seed of the small per-position noise that breaks ties differently on each restart.

@@ -175,6 +175,15 @@ private slots:
                    "budget 100000 positions and 600000 ms per deal", "won          1 (100.000 %)"};
         QTest::addRow("time alone") << QStringList {"--deals", "1", "--budget-ms", "60000"} << 0
                                     << QByteArrayList {"budget 60000 ms per deal"};
+        QTest::addRow("memory") << QStringList {"--deals", "1", "--budget-mb", "64"} << 0
+                                << QByteArrayList {"budget "
+                                           + QByteArray::number(qulonglong(solver::cliNodeBudget))
+                                           + " positions and 64 MiB per deal",
+                                       "won          1 (100.000 %)"};
+        QTest::addRow("too little memory") << QStringList {"--deals", "1077", "--budget-mb", "1"}
+                                           << 0 << QByteArrayList {"undecided    1 (100.000 %)"};
+        QTest::addRow("no memory") << QStringList {"--deals", "1", "--budget-mb", "0"} << 2
+                                   << QByteArrayList {"--budget-mb"};
         QTest::addRow("a list of deals")
             << QStringList {"--deals", "109,445,700-702,788"} << 0
             << QByteArrayList {"deals 109-788 (6)", "proved lost  3 (50.000 %)",
@@ -229,22 +238,34 @@ private slots:
     void printedLinesWin_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<int>("lastDeal");
-        QTest::addRow("line") << QStringList {"--line"} << 40;
+        QTest::addColumn<QList<int>>("deals");
+        auto upTo = [](int last) {
+            QList<int> deals;
+            for (int deal = 1; deal <= last; ++deal)
+                deals.append(deal);
+            return deals;
+        };
+        QTest::addRow("line") << QStringList {"--line"} << upTo(40);
         QTest::addRow("line and deal, two jobs")
-            << QStringList {"--print", "--line", "--jobs", "2"} << 12;
+            << QStringList {"--print", "--line", "--jobs", "2"} << upTo(12);
+        // Won by the quick pass that brings cards back down: its line sends cards home and
+        // takes them back.
+        QTest::addRow("cards brought back")
+            << QStringList {"--line", "--budget-nodes", "8000"} << QList<int> {21662};
     }
 
     void printedLinesWin()
     {
         QFETCH(QStringList, options);
-        QFETCH(int, lastDeal);
+        QFETCH(QList<int>, deals);
+        QStringList numbers;
+        for (int deal : deals)
+            numbers.append(QString::number(deal));
         const bool withDeal = options.contains(QStringLiteral("--print"));
         QProcess solve;
         // Read as text, as anyone reads what it prints: on Windows its lines end in "\r\n".
         solve.start(solvePath,
-            QStringList {"--deals", QStringLiteral("1-%1").arg(lastDeal), "--budget-ms", "60000"}
-                + options,
+            QStringList {"--deals", numbers.join(','), "--budget-ms", "60000"} + options,
             QIODevice::ReadOnly | QIODevice::Text);
         QVERIFY(solve.waitForFinished(600000));
         QCOMPARE(solve.exitCode(), 0);
@@ -253,7 +274,7 @@ private slots:
         static const QRegularExpression header(
             QStringLiteral("^Deal (\\d+): won in (\\d+) moves$"));
         int at = 0;
-        for (int deal = 1; deal <= lastDeal; ++deal) {
+        for (int deal : deals) {
             QVERIFY(at < lines.size());
             const auto match = header.match(lines[at]);
             QVERIFY2(match.hasMatch(), qPrintable(lines[at]));
@@ -267,7 +288,7 @@ private slots:
             QVERIFY2(
                 fault.isEmpty(), qPrintable(QStringLiteral("deal %1: %2").arg(deal).arg(fault)));
         }
-        QVERIFY(lines[at].startsWith(QStringLiteral("deals 1-")));
+        QVERIFY(lines[at].startsWith(QStringLiteral("deals %1-").arg(deals.front())));
     }
 
     // A deal with no win prints its answer and no line.

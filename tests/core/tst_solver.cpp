@@ -361,6 +361,7 @@ private slots:
         QFETCH(int, deals);
         Solver fast;
         Solver complete({}, Options {true, false, true}); // no quick pass, cards that settle
+        Solver settled({}, Options {true, true, true}); // quillmar-solve's: both quick passes
         Solver plain({}, Options {false});
         int lost = 0;
         int won = 0;
@@ -370,9 +371,10 @@ private slots:
             const Result a = fast.solve(start);
             const Result b = plain.solve(start);
             const Result c = complete.solve(start);
+            const Result d = settled.solve(start);
             QVERIFY2(a.outcome != Outcome::undecided && b.outcome != Outcome::undecided,
                 qPrintable(QStringLiteral("seed %1").arg(seed)));
-            QVERIFY2(a.outcome == b.outcome && c.outcome == b.outcome,
+            QVERIFY2(a.outcome == b.outcome && c.outcome == b.outcome && d.outcome == b.outcome,
                 qPrintable(QStringLiteral("seed %1:\n%2")
                                .arg(seed)
                                .arg(QString::fromStdString(start.toText()))));
@@ -380,6 +382,7 @@ private slots:
                 QVERIFY(Solver::isPlayableWin(start, a.moves));
                 QVERIFY(Solver::isPlayableWin(start, b.moves));
                 QVERIFY(Solver::isPlayableWin(start, c.moves));
+                QVERIFY(Solver::isPlayableWin(start, d.moves));
                 ++won;
             } else {
                 ++lost;
@@ -510,6 +513,31 @@ private slots:
         QCOMPARE(result.outcome, outcome);
         if (outcome == Outcome::won)
             QCOMPARE(replayThroughEngine(numberedDeal(number), result.moves), QString());
+    }
+
+    // Deal 21662 needs a card brought back down from a foundation: the first quick pass never
+    // does that, and with 8,000 positions neither it nor the complete pass wins it. The second
+    // quick pass, which keeps cards settled and brings them back (quillmar-solve's options),
+    // wins it within the same budget, by a line the game's engine plays.
+    void settledQuickPassWinsWhatTheFirstMisses_data()
+    {
+        QTest::addColumn<bool>("settle");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addRow("first quick pass and complete passes") << false << Outcome::undecided;
+        QTest::addRow("with the settled quick pass") << true << Outcome::won;
+    }
+
+    void settledQuickPassWinsWhatTheFirstMisses()
+    {
+        QFETCH(bool, settle);
+        QFETCH(Outcome, outcome);
+        const GameState deal = numberedDeal(21662);
+        Solver solver(Budget {8000, {}, std::size_t {64} << 20}, Options {true, true, settle});
+        const Result result = solver.solve(deal);
+        QCOMPARE(result.outcome, outcome);
+        QVERIFY(result.nodes <= 8000);
+        if (outcome == Outcome::won)
+            QCOMPARE(replayThroughEngine(deal, result.moves), QString());
     }
 
     // Everything the search holds at once counts against the memory budget: its table (the
