@@ -185,8 +185,9 @@ private slots:
         QVERIFY(start);
         QCOMPARE(isDeadlocked(*start), deadEnd);
         // Every shortcut; the complete passes alone; none.
-        for (const Options options : {Options {}, Options {true, true, true}, Options {true, false},
-                 Options {true, false, true}, Options {false}}) {
+        for (const Options options :
+            {Options {}, Options {.settle = true}, Options {.quickPass = false},
+                Options {.quickPass = false, .settle = true}, Options {.pruning = false}}) {
             Solver solver({}, options);
             const Result result = solver.solve(*start);
             QCOMPARE(result.outcome, expected);
@@ -360,9 +361,10 @@ private slots:
         QFETCH(int, ranks);
         QFETCH(int, deals);
         Solver fast;
-        Solver complete({}, Options {true, false, true}); // no quick pass, cards that settle
-        Solver settled({}, Options {true, true, true}); // quillmar-solve's: both quick passes
-        Solver plain({}, Options {false});
+        Solver complete(
+            {}, Options {.quickPass = false, .settle = true}); // no quick pass, cards that settle
+        Solver settled({}, Options {.settle = true}); // quillmar-solve's: both quick passes
+        Solver plain({}, Options {.pruning = false});
         int lost = 0;
         int won = 0;
         int deadEnds = 0; // starts the check alone answers
@@ -508,7 +510,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(Outcome, outcome);
-        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget}, Options {true, true, true});
+        Solver solver(Budget {cliNodeBudget, {}, cliMemoryBudget}, Options {.settle = true});
         const Result result = solver.solve(numberedDeal(number));
         QCOMPARE(result.outcome, outcome);
         if (outcome == Outcome::won)
@@ -532,7 +534,7 @@ private slots:
         QFETCH(bool, settle);
         QFETCH(Outcome, outcome);
         const GameState deal = numberedDeal(21662);
-        Solver solver(Budget {8000, {}, std::size_t {64} << 20}, Options {true, true, settle});
+        Solver solver(Budget {8000, {}, std::size_t {64} << 20}, Options {.settle = settle});
         const Result result = solver.solve(deal);
         QCOMPARE(result.outcome, outcome);
         QVERIFY(result.nodes <= 8000);
